@@ -215,11 +215,9 @@ QString FormatTwoDecimals(double value, const TFormatSettings &fs)
     if (kept >= Decimal18::Precision) {
         cents = d.Digits + std::string(kept - Decimal18::Precision, '0');
     } else if (kept >= 0) {
-        cents = d.Digits.substr(0, kept);
-        if (cents.empty())
-            cents = "0";
+        cents = kept > 0 ? d.Digits.substr(0, kept) : std::string("0");
         if (d.Digits[kept] >= '5' && IncrementDigits(cents))
-            cents.insert(cents.begin(), '1');
+            cents = '1' + cents;
     } else {
         cents = "0";
     }
