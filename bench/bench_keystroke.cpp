@@ -4,16 +4,16 @@
 #include "floattext.h"
 #include "zelvar.h"
 
-#include <benchmark/benchmark.h>
-#include <QString>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <QString>
 
-namespace {
-
-struct Input
+namespace
 {
+
+struct Input {
     const char *german;
     const char *c;
     Zelvar::TInputCurrency from;

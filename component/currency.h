@@ -5,16 +5,41 @@
 
 #include <QObject>
 
-namespace Zelvar {
+namespace Zelvar
+{
 Q_NAMESPACE
 
 enum TInputCurrency : quint8 {
-    icDEM, icBEF, icESP, icFRF, icIEP, icITL, icLXG, icNLG, icATS, icPTE, icFIM, icEUR, icOther
+    icDEM,
+    icBEF,
+    icESP,
+    icFRF,
+    icIEP,
+    icITL,
+    icLXG,
+    icNLG,
+    icATS,
+    icPTE,
+    icFIM,
+    icEUR,
+    icOther
 };
 Q_ENUM_NS(TInputCurrency)
 
 enum TOutputCurrency : quint8 {
-    ocEUR, ocBEF, ocESP, ocFRF, ocIEP, ocITL, ocLXG, ocNLG, ocATS, ocPTE, ocFIM, ocDEM, ocOther
+    ocEUR,
+    ocBEF,
+    ocESP,
+    ocFRF,
+    ocIEP,
+    ocITL,
+    ocLXG,
+    ocNLG,
+    ocATS,
+    ocPTE,
+    ocFIM,
+    ocDEM,
+    ocOther
 };
 Q_ENUM_NS(TOutputCurrency)
 

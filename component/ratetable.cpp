@@ -7,10 +7,10 @@ using namespace Zelvar;
 const TRateTable &BuiltInRates()
 {
     static const TRateTable rates{
-        QStringLiteral("1,95583"),  QStringLiteral("40,3399"), QStringLiteral("166,386"),
-        QStringLiteral("6,55957"),  QStringLiteral("0,787564"), QStringLiteral("1936,27"),
-        QStringLiteral("40,3399"),  QStringLiteral("2,20371"), QStringLiteral("13,7603"),
-        QStringLiteral("200,482"),  QStringLiteral("5,94573"), QStringLiteral("0,00"),
+        QStringLiteral("1,95583"), QStringLiteral("40,3399"),  QStringLiteral("166,386"),
+        QStringLiteral("6,55957"), QStringLiteral("0,787564"), QStringLiteral("1936,27"),
+        QStringLiteral("40,3399"), QStringLiteral("2,20371"),  QStringLiteral("13,7603"),
+        QStringLiteral("200,482"), QStringLiteral("5,94573"),  QStringLiteral("0,00"),
     };
     return rates;
 }

@@ -5,11 +5,22 @@
 #include "currency.h"
 #include "formatsettings.h"
 
-#include <QString>
 #include <array>
+#include <QString>
 
 enum TRateSlot {
-    rsDEM, rsBEF, rsESP, rsFRF, rsIEP, rsITL, rsLXG, rsNLG, rsATS, rsPTE, rsFIM, rsOther
+    rsDEM,
+    rsBEF,
+    rsESP,
+    rsFRF,
+    rsIEP,
+    rsITL,
+    rsLXG,
+    rsNLG,
+    rsATS,
+    rsPTE,
+    rsFIM,
+    rsOther
 };
 
 using TRateTable = std::array<QString, 12>;
@@ -21,5 +32,4 @@ const TRateTable &BuiltInRates();
 // without reading any text. Throws EConvertError for an unreadable slot text, EOverflow for
 // one beyond the double range.
 double InputRate(Zelvar::TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
-double OutputRate(Zelvar::TOutputCurrency code, const TRateTable &rates,
-                  const TFormatSettings &fs);
+double OutputRate(Zelvar::TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs);

@@ -3,8 +3,8 @@
 #include "exceptions.h"
 #include "floattext.h"
 
-#include <QLocale>
 #include <cmath>
+#include <QLocale>
 
 TZelvar::TZelvar(QObject *owner)
     : QObject(owner), FRates(BuiltInRates()), FFormatSettings(FormatSettingsFromLocale(QLocale()))

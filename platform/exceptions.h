@@ -2,9 +2,9 @@
 // the class name that the start-up error box shows.
 #pragma once
 
+#include <exception>
 #include <QByteArray>
 #include <QString>
-#include <exception>
 
 class Exception : public std::exception
 {

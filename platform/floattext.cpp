@@ -10,9 +10,13 @@
 #include <locale.h>
 #include <string>
 
-namespace {
+namespace
+{
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // strtold in the "C" locale: the application object sets the C library's locale from the
 // environment, and the text handed over here always uses "." as its mark.
@@ -29,8 +33,7 @@ long double CStrToLongDouble(const std::string &ascii)
 
 // A finite, non-zero double as 18 significant decimal digits, rounded to nearest with ties to
 // even, and the decimal exponent of the first digit: value = d.ddd… × 10^Exponent.
-struct Decimal18
-{
+struct Decimal18 {
     static constexpr int Precision = 18;
     bool Negative = false;
     std::string Digits; // always Precision characters
@@ -87,8 +90,7 @@ QString GeneralText(const Decimal18 &d, int precision, const TFormatSettings &fs
 {
     std::string digits = d.Digits.substr(0, precision);
     int exponent = d.Exponent;
-    if (precision < Decimal18::Precision && d.Digits[precision] >= '5' &&
-        IncrementDigits(digits)) {
+    if (precision < Decimal18::Precision && d.Digits[precision] >= '5' && IncrementDigits(digits)) {
         digits.insert(digits.begin(), '1');
         digits.pop_back();
         ++exponent;

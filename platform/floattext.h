@@ -4,8 +4,8 @@
 
 #include "formatsettings.h"
 
-#include <QString>
 #include <limits>
+#include <QString>
 
 // The converter computes in x87 extended precision; the rounding of every figure depends on it.
 static_assert(std::numeric_limits<long double>::digits == 64,

@@ -1,14 +1,13 @@
 // The two locale separators that number texts are read and written with.
 #pragma once
 
+#include <optional>
 #include <QChar>
 #include <QString>
-#include <optional>
 
 class QLocale;
 
-struct TFormatSettings
-{
+struct TFormatSettings {
     QChar DecimalSeparator = u'.';
     QChar ThousandSeparator = u',';
 

@@ -4,12 +4,13 @@
 #include "floattext.h"
 #include "formatsettings.h"
 
-#include <QLocale>
-#include <QTest>
 #include <cmath>
 #include <limits>
+#include <QLocale>
+#include <QTest>
 
-namespace {
+namespace
+{
 
 constexpr TFormatSettings German = GermanFormatSettings;
 
@@ -86,8 +87,8 @@ void TestFloatText::readsNumbers_data()
     QTest::newRow("too small becomes zero") << "1E-4999" << 0.0;
     QTest::newRow("extended denormal becomes zero") << "1E-4940" << 0.0;
     QTest::newRow("double denormal") << "5E-324" << std::numeric_limits<double>::denorm_min();
-    QTest::newRow("largest double") << "1,7976931348623157E308"
-                                    << std::numeric_limits<double>::max();
+    QTest::newRow("largest double")
+        << "1,7976931348623157E308" << std::numeric_limits<double>::max();
     QTest::newRow("many digits") << "000000000000000000000000000123,4560000000000000000000"
                                  << 123.456;
 }
@@ -163,8 +164,8 @@ void TestFloatText::readsBeyondDoubleRangeAsOverflow()
 // it would round up, but rounded to 64 bits first it lands on the midpoint and ties to even.
 void TestFloatText::roundsThroughExtendedPrecision()
 {
-    const QString text = QStringLiteral(
-        "1,0000000000000001110231494954629083427022351315827108919620513916015625");
+    const QString text =
+        QStringLiteral("1,0000000000000001110231494954629083427022351315827108919620513916015625");
     QCOMPARE(StrToFloat(text, German), 1.0);
     QCOMPARE(StrToExtended(text, German), 1.0L + std::ldexp(1.0L, -53));
 }
@@ -201,17 +202,17 @@ void TestFloatText::formatsTwoDecimals_data()
     QTest::newRow("carry into a new digit") << 999.995 << "1.000,00";
     QTest::newRow("small negative drops its sign") << -0.004 << "0,00";
     QTest::newRow("small negative rounding to a cent") << -0.005 << "-0,01";
-    QTest::newRow("18-digit tie to even, keeps 2") << 1000000000000000.125
-                                                   << "1.000.000.000.000.000,12";
-    QTest::newRow("18-digit tie to even, rounds 7 up") << 1000000000000000.375
-                                                       << "1.000.000.000.000.000,38";
+    QTest::newRow("18-digit tie to even, keeps 2")
+        << 1000000000000000.125 << "1.000.000.000.000.000,12";
+    QTest::newRow("18-digit tie to even, rounds 7 up")
+        << 1000000000000000.375 << "1.000.000.000.000.000,38";
     QTest::newRow("18 integer digits") << 1e17 << "100.000.000.000.000.000,00";
-    QTest::newRow("18 integer digits, not exact") << 123456789012345678.0
-                                                  << "123.456.789.012.345.680,00";
+    QTest::newRow("18 integer digits, not exact")
+        << 123456789012345678.0 << "123.456.789.012.345.680,00";
     QTest::newRow("19 integer digits fall back") << 1e20 << "1E20";
     QTest::newRow("fallback keeps 18 digits") << 1e25 << "1,00000000000000009E25";
-    QTest::newRow("largest double") << std::numeric_limits<double>::max()
-                                    << "1,79769313486231571E308";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << "1,79769313486231571E308";
     QTest::newRow("negative fallback") << -1e20 << "-1E20";
     QTest::newRow("denormal") << std::numeric_limits<double>::denorm_min() << "0,00";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "INF";
@@ -238,8 +239,7 @@ void TestFloatText::formatsGeneral_data()
     QTest::newRow("rate read back") << 1.95583 << "1,95583";
     QTest::newRow("integer") << 1936270000.0 << "1936270000";
     QTest::newRow("ITL to EUR") << 0.0005164568990894864 << "0,000516456899089486";
-    QTest::newRow("half up from the 18-digit form") << 0.3420045478015315
-                                                    << "0,342004547801532";
+    QTest::newRow("half up from the 18-digit form") << 0.3420045478015315 << "0,342004547801532";
     QTest::newRow("negative") << -2.345 << "-2,345";
     QTest::newRow("smallest fixed") << 0.0001 << "0,0001";
     QTest::newRow("below 0,0001") << 0.00001 << "1E-5";
@@ -249,10 +249,9 @@ void TestFloatText::formatsGeneral_data()
     QTest::newRow("scientific with digits") << 123456789012345678.0 << "1,23456789012346E17";
     QTest::newRow("1E20") << 1e20 << "1E20";
     QTest::newRow("18-digit tie") << std::ldexp(1.0, -26) << "1,49011611938477E-8";
-    QTest::newRow("largest double") << std::numeric_limits<double>::max()
-                                    << "1,79769313486232E308";
-    QTest::newRow("smallest denormal") << std::numeric_limits<double>::denorm_min()
-                                       << "4,94065645841247E-324";
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1,79769313486232E308";
+    QTest::newRow("smallest denormal")
+        << std::numeric_limits<double>::denorm_min() << "4,94065645841247E-324";
     QTest::newRow("one third") << 1.0 / 3.0 << "0,333333333333333";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "INF";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "NAN";
@@ -295,12 +294,16 @@ void TestFloatText::trimsControlCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("blanks") << "  12  " << "12";
-    QTest::newRow("tabs and newlines") << "\t\n12\r" << "12";
-    QTest::newRow("code 0 and code 31") << QChar(0) + (QChar(0x1F) + QStringLiteral("1 2")) + QChar(0) << "1 2";
-    QTest::newRow("only controls") << " \t\u0001 " << "";
-    QTest::newRow("code 127 and nbsp stay") << QStringLiteral("\u007F1\u00A0")
-                                    << QStringLiteral("\u007F1\u00A0");
+    QTest::newRow("blanks") << "  12  "
+                            << "12";
+    QTest::newRow("tabs and newlines") << "\t\n12\r"
+                                       << "12";
+    QTest::newRow("code 0 and code 31")
+        << QChar(0) + (QChar(0x1F) + QStringLiteral("1 2")) + QChar(0) << "1 2";
+    QTest::newRow("only controls") << " \t\u0001 "
+                                   << "";
+    QTest::newRow("code 127 and nbsp stay")
+        << QStringLiteral("\u007F1\u00A0") << QStringLiteral("\u007F1\u00A0");
 }
 
 void TestFloatText::trimsControlCharacters()
@@ -342,19 +345,30 @@ void TestFloatText::addsFinalDot_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letter") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
+    QTest::newRow("letter") << "Gleitkommaüberlauf"
+                            << "Gleitkommaüberlauf.";
     QTest::newRow("quote after text") << "'abc' ist kein gültiger Gleitkommawert"
                                       << "'abc' ist kein gültiger Gleitkommawert.";
-    QTest::newRow("digit") << "Fehler 3" << "Fehler 3.";
-    QTest::newRow("colon") << "Achtung:" << "Achtung:.";
-    QTest::newRow("question mark") << "Wirklich?" << "Wirklich?.";
-    QTest::newRow("dot") << "Ende." << "Ende.";
-    QTest::newRow("exclamation mark") << "Halt!" << "Halt!";
-    QTest::newRow("hyphen") << "A-" << "A-";
-    QTest::newRow("blank") << "A " << "A ";
-    QTest::newRow("control") << "A\n" << "A\n";
-    QTest::newRow("slash") << "A/" << "A/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("digit") << "Fehler 3"
+                           << "Fehler 3.";
+    QTest::newRow("colon") << "Achtung:"
+                           << "Achtung:.";
+    QTest::newRow("question mark") << "Wirklich?"
+                                   << "Wirklich?.";
+    QTest::newRow("dot") << "Ende."
+                         << "Ende.";
+    QTest::newRow("exclamation mark") << "Halt!"
+                                      << "Halt!";
+    QTest::newRow("hyphen") << "A-"
+                            << "A-";
+    QTest::newRow("blank") << "A "
+                           << "A ";
+    QTest::newRow("control") << "A\n"
+                             << "A\n";
+    QTest::newRow("slash") << "A/"
+                           << "A/.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestFloatText::addsFinalDot()

@@ -4,14 +4,15 @@
 #include "floattext.h"
 #include "zelvar.h"
 
+#include <limits>
 #include <QLocale>
 #include <QMetaProperty>
 #include <QTest>
-#include <limits>
 
 using namespace Zelvar;
 
-namespace {
+namespace
+{
 
 constexpr TFormatSettings German = GermanFormatSettings;
 
@@ -79,7 +80,7 @@ void TestZelvar::newInstanceHasDefaultsAndHasNotRecalculated()
     QCOMPARE(z->InputValue(), 0.0);
     QCOMPARE(z->OutputValue(), 0.0);
     const QStringList rates{"1,95583", "40,3399", "166,386", "6,55957", "0,787564", "1936,27",
-                            "40,3399", "2,20371", "13,7603", "200,482", "5,94573", "0,00"};
+                            "40,3399", "2,20371", "13,7603", "200,482", "5,94573",  "0,00"};
     for (int slot = rsDEM; slot <= rsOther; ++slot)
         QCOMPARE(z->Rate(TRateSlot(slot)), rates[slot]);
     QCOMPARE(sizeof(TInputCurrency), 1u);
@@ -94,10 +95,10 @@ void TestZelvar::publishesPropertiesInStoredOrder()
         names << QString::fromLatin1(mo.property(i).name());
         types << QString::fromLatin1(mo.property(i).typeName());
     }
-    QCOMPARE(names, (QStringList{"About", "InputCurrency", "OutputCurrency", "Rate_DEM",
-                                 "Rate_BEF", "Rate_ESP", "Rate_FRF", "Rate_IEP", "Rate_ITL",
-                                 "Rate_LXG", "Rate_NLG", "Rate_ATS", "Rate_PTE", "Rate_FIM",
-                                 "Rate_Other", "OutputValue", "InputValue"}));
+    QCOMPARE(names, (QStringList{"About", "InputCurrency", "OutputCurrency", "Rate_DEM", "Rate_BEF",
+                                 "Rate_ESP", "Rate_FRF", "Rate_IEP", "Rate_ITL", "Rate_LXG",
+                                 "Rate_NLG", "Rate_ATS", "Rate_PTE", "Rate_FIM", "Rate_Other",
+                                 "OutputValue", "InputValue"}));
     QCOMPARE(types.mid(0, 4), (QStringList{"TAboutProperty*", "Zelvar::TInputCurrency",
                                            "Zelvar::TOutputCurrency", "QString"}));
     QCOMPARE(types.mid(15), (QStringList{"double", "double"}));
@@ -133,27 +134,37 @@ void TestZelvar::converts_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("0,00 DEM-EUR") << "0,00" << icDEM << ocEUR << 0.0 << "0,00" << "0";
+    QTest::newRow("0,00 DEM-EUR") << "0,00" << icDEM << ocEUR << 0.0 << "0,00"
+                                  << "0";
     QTest::newRow("1 DEM-EUR") << "1" << icDEM << ocEUR << 0.5112918811962185 << "0,51"
                                << "0,511291881196218";
     QTest::newRow("100 DEM-EUR") << "100" << icDEM << ocEUR << 51.12918811962185 << "51,13"
                                  << "51,1291881196219";
-    QTest::newRow("1 EUR-DEM") << "1" << icEUR << ocDEM << 1.95583 << "1,96" << "1,95583";
-    QTest::newRow("1 EUR-ITL") << "1" << icEUR << ocITL << 1936.27 << "1.936,27" << "1936,27";
-    QTest::newRow("1000000 EUR-ITL") << "1000000" << icEUR << ocITL << 1936270000.0
-                                     << "1.936.270.000,00" << "1936270000";
+    QTest::newRow("1 EUR-DEM") << "1" << icEUR << ocDEM << 1.95583 << "1,96"
+                               << "1,95583";
+    QTest::newRow("1 EUR-ITL") << "1" << icEUR << ocITL << 1936.27 << "1.936,27"
+                               << "1936,27";
+    QTest::newRow("1000000 EUR-ITL")
+        << "1000000" << icEUR << ocITL << 1936270000.0 << "1.936.270.000,00"
+        << "1936270000";
     QTest::newRow("1 ITL-EUR") << "1" << icITL << ocEUR << 0.0005164568990894864 << "0,00"
                                << "0,000516456899089486";
-    QTest::newRow("1,5 EUR-EUR") << "1,5" << icEUR << ocEUR << 1.5 << "1,50" << "1,5";
+    QTest::newRow("1,5 EUR-EUR") << "1,5" << icEUR << ocEUR << 1.5 << "1,50"
+                                 << "1,5";
     QTest::newRow("-2,345 EUR-EUR") << "-2,345" << icEUR << ocEUR << -2.345 << "-2,35"
                                     << "-2,345";
-    QTest::newRow("0,005 EUR-EUR") << "0,005" << icEUR << ocEUR << 0.005 << "0,01" << "0,005";
-    QTest::newRow("1,005 EUR-EUR") << "1,005" << icEUR << ocEUR << 1.005 << "1,00" << "1,005";
-    QTest::newRow("1E20 EUR-EUR") << "1E20" << icEUR << ocEUR << 1e20 << "1E20" << "1E20";
-    QTest::newRow("' 12 ' EUR-EUR") << " 12 " << icEUR << ocEUR << 12.0 << "12,00" << "12";
+    QTest::newRow("0,005 EUR-EUR") << "0,005" << icEUR << ocEUR << 0.005 << "0,01"
+                                   << "0,005";
+    QTest::newRow("1,005 EUR-EUR") << "1,005" << icEUR << ocEUR << 1.005 << "1,00"
+                                   << "1,005";
+    QTest::newRow("1E20 EUR-EUR") << "1E20" << icEUR << ocEUR << 1e20 << "1E20"
+                                  << "1E20";
+    QTest::newRow("' 12 ' EUR-EUR") << " 12 " << icEUR << ocEUR << 12.0 << "12,00"
+                                    << "12";
     QTest::newRow("0,31 FIM-FRF") << "0,31" << icFIM << ocFRF << 0.3420045478015315 << "0,34"
                                   << "0,342004547801532";
-    QTest::newRow("1 DEM-DEM") << "1" << icDEM << ocDEM << 1.0 << "1,00" << "1";
+    QTest::newRow("1 DEM-DEM") << "1" << icDEM << ocDEM << 1.0 << "1,00"
+                               << "1";
 
     // Every code on both sides, 1234,56 each.
     QTest::newRow("BEF-FRF") << "1234,56" << icBEF << ocFRF << 200.74870634780947 << "200,75"
@@ -183,14 +194,18 @@ void TestZelvar::converts_data()
 
     // Rounding the quotient to 64 bits and then to a double gives another last bit than
     // computing in doubles throughout would.
-    QTest::newRow("extended: ESP-NLG") << "83027,78" << icESP << ocNLG << 1099.6667331614437
-                                       << "1.099,67" << "1099,66673316144";
-    QTest::newRow("extended: DEM-ITL") << "73025,74" << icDEM << ocITL << 72295419.12630445
-                                       << "72.295.419,13" << "72295419,1263044";
-    QTest::newRow("extended: NLG-DEM") << "91441,71" << icNLG << ocDEM << 81156.06847965476
-                                       << "81.156,07" << "81156,0684796548";
-    QTest::newRow("extended: ATS-FIM") << "54250,10" << icATS << ocFIM << 23441.091187910148
-                                       << "23.441,09" << "23441,0911879101";
+    QTest::newRow("extended: ESP-NLG")
+        << "83027,78" << icESP << ocNLG << 1099.6667331614437 << "1.099,67"
+        << "1099,66673316144";
+    QTest::newRow("extended: DEM-ITL")
+        << "73025,74" << icDEM << ocITL << 72295419.12630445 << "72.295.419,13"
+        << "72295419,1263044";
+    QTest::newRow("extended: NLG-DEM")
+        << "91441,71" << icNLG << ocDEM << 81156.06847965476 << "81.156,07"
+        << "81156,0684796548";
+    QTest::newRow("extended: ATS-FIM")
+        << "54250,10" << icATS << ocFIM << 23441.091187910148 << "23.441,09"
+        << "23441,0911879101";
 }
 
 void TestZelvar::converts()
