@@ -26,7 +26,8 @@
 #include <cstdlib>
 #include <optional>
 
-namespace {
+namespace
+{
 
 using namespace Zelvar;
 
@@ -45,9 +46,9 @@ QChar MappedChar(std::uint8_t byte, const TFormatSettings &fs)
 {
     // Positions 14 to 16 and 31 are placeholders, replaced below.
     static constexpr char16_t Alphabet[32] = {
-        u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'0', u'5', u'9', u'1',
-        u'D', u'D', u'T', u'+', u'-', u'-', u'E', u'e', u' ', u' ', u'.', u',', u'\t', u'\0',
-        u'x', u'\u0661', u'\u00A0', u'L'};
+        u'0', u'1', u'2', u'3', u'4',  u'5',  u'6', u'7',      u'8',      u'9', u'0',
+        u'5', u'9', u'1', u'D', u'D',  u'T',  u'+', u'-',      u'-',      u'E', u'e',
+        u' ', u' ', u'.', u',', u'\t', u'\0', u'x', u'\u0661', u'\u00A0', u'L'};
     const int k = byte % 32;
     if (k == 14 || k == 15)
         return fs.DecimalSeparator;
@@ -58,8 +59,7 @@ QChar MappedChar(std::uint8_t byte, const TFormatSettings &fs)
     return QChar(Alphabet[k]);
 }
 
-struct TCase
-{
+struct TCase {
     QString Text;
     TFormatSettings Fs;
     TInputCurrency In = icDEM;
@@ -241,9 +241,8 @@ void CheckTwoDecimalsShape(const QString &text, const TFormatSettings &fs)
               isDigit(text[mark + 2]),
           "a two-decimal text does not end in the separator and two digits", text);
     const QString integer = text.sliced(start, mark - start);
-    const QStringList groups = fs.ThousandSeparator.isNull()
-                                   ? QStringList{integer}
-                                   : integer.split(fs.ThousandSeparator);
+    const QStringList groups =
+        fs.ThousandSeparator.isNull() ? QStringList{integer} : integer.split(fs.ThousandSeparator);
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const QString &group = groups[g];
         Check(std::all_of(group.begin(), group.end(), isDigit),
@@ -252,8 +251,7 @@ void CheckTwoDecimalsShape(const QString &text, const TFormatSettings &fs)
                      : group.size() == 3,
               "a two-decimal text is not grouped in threes", text);
     }
-    Check(integer.size() == 1 || integer[0] != u'0', "a two-decimal text has a leading zero",
-          text);
+    Check(integer.size() == 1 || integer[0] != u'0', "a two-decimal text has a leading zero", text);
 }
 
 // Re-read, the two-decimal text lies within half a cent of the value, widened by what the

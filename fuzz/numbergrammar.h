@@ -5,8 +5,7 @@
 #include <QChar>
 #include <QString>
 
-struct TNumberShape
-{
+struct TNumberShape {
     bool Valid = false;
     bool Negative = false;
     bool Zero = true; // no non-zero digit
