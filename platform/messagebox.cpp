@@ -1,12 +1,46 @@
 #include "messagebox.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <utility>
 
-namespace {
+namespace
+{
+
+// Ctrl+C copies the box in the plain layout users paste into reports; Qt offers it on Windows
+// only.
+class TMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(PlainText());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QString PlainText() const
+    {
+        const QString line = QStringLiteral("---------------------------\n");
+        QString result = line + windowTitle() + u'\n' + line + text() + u'\n' + line;
+        const QList<QAbstractButton *> all = buttons();
+        for (const QAbstractButton *button : all)
+            result += QString(button->text()).remove(u'&') + QStringLiteral("   ");
+        return result + u'\n' + line;
+    }
+};
 
 void ShowRealBox(const TMessageBoxRequest &request)
 {
-    QMessageBox box(request.Icon, request.Caption, request.Text, QMessageBox::Ok, request.Owner);
+    TMessageBox box(request.Icon, request.Caption, request.Text, QMessageBox::Ok, request.Owner);
     box.exec();
 }
 

@@ -1,0 +1,160 @@
+#include "Unit1.h"
+
+#include "appframe.h"
+#include "exceptions.h"
+#include "floattext.h"
+#include "zelvar.h"
+
+#include <array>
+#include <exception>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Zelvar;
+
+namespace
+{
+
+constexpr std::array<TStoredValue, 14> Zelvar1Stored{{
+    {"InputCurrency", "icDEM"},
+    {"OutputCurrency", "ocEUR"},
+    {"Rate_DEM", "1,95583"},
+    {"Rate_BEF", "40,3399"},
+    {"Rate_ESP", "166,386"},
+    {"Rate_FRF", "6,55957"},
+    {"Rate_IEP", "0,787564"},
+    {"Rate_ITL", "1936,27"},
+    {"Rate_LXG", "40,3399"},
+    {"Rate_NLG", "2,20371"},
+    {"Rate_ATS", "13,7603"},
+    {"Rate_PTE", "200,482"},
+    {"Rate_FIM", "5,94573"},
+    {"Rate_Other", "0,00"},
+}};
+
+// The currency that each list position selects. The output list runs the other way round,
+// and the two enumerations order the Euro and the mark differently.
+constexpr std::array<TInputCurrency, 12> InputCodes{icDEM, icBEF, icESP, icFRF, icIEP, icITL,
+                                                    icLXG, icNLG, icATS, icPTE, icFIM, icEUR};
+constexpr std::array<TOutputCurrency, 12> OutputCodes{ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG,
+                                                      ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM};
+
+} // namespace
+
+std::span<const TStoredValue> Zelvar1StoredValues()
+{
+    return Zelvar1Stored;
+}
+
+TForm1::TForm1(TApplicationFrame &application, std::span<const TStoredValue> zelvar1Stored,
+               QWidget *parent)
+    : QWidget(parent), Application(application)
+{
+    // A fixed-size window with a close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setupUi(this);
+
+    // The resources may be missing in a bare build: the button then shows no picture.
+    QIcon door;
+    door.addFile(QStringLiteral(":/zelvar/exit.png"), QSize(16, 16), QIcon::Normal);
+    door.addFile(QStringLiteral(":/zelvar/exit-disabled.png"), QSize(16, 16), QIcon::Disabled);
+    BitBtn1->setIcon(door);
+    StatusBar1->setFont(QApplication::font("QStatusBar"));
+
+    Zelvar1 = new TZelvar(this);
+    Zelvar1->setObjectName(QStringLiteral("Zelvar1"));
+    // The rates are read with the user's separators from the first stored value on.
+    Zelvar1->setFormatSettings(Application.FormatSettings());
+    connect(&Application, &TApplicationFrame::formatSettingsChanged, this,
+            &TForm1::ApplyFormatSettings);
+    ReadStoredValues(*Zelvar1, zelvar1Stored);
+
+    Application.Guarded([this] { FormCreate(); });
+
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TForm1::FormCreate()
+{
+    // Selecting from code raises no change event, hence the explicit first conversion.
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    Convert();
+}
+
+void TForm1::Calculate()
+{
+    Application.Guarded([this] { Convert(); });
+}
+
+void TForm1::Convert()
+{
+    // A failing recalculation while the currencies are assigned is held, not shown: with a
+    // too large amount left from before, each currency assignment fails until the new amount
+    // is in. A later recalculation of this run that succeeds replaces it.
+    std::exception_ptr held;
+    const auto recalculate = [&held](auto &&assign) {
+        try {
+            assign();
+            held = nullptr;
+        } catch (const Exception &) {
+            held = std::current_exception();
+        }
+    };
+
+    const int input = ComboBox1->currentIndex();
+    if (input >= 0 && input < int(InputCodes.size()))
+        recalculate([&] { Zelvar1->setInputCurrency(InputCodes[input]); });
+    const int output = ComboBox2->currentIndex();
+    if (output >= 0 && output < int(OutputCodes.size()))
+        recalculate([&] { Zelvar1->setOutputCurrency(OutputCodes[output]); });
+
+    // The dot always counts as the decimal mark. Emptiness is judged on a trimmed copy, but
+    // the reading sees the text with its blanks and control characters.
+    const QString text = QString(Edit1->text()).replace(u'.', u',');
+    const TFormatSettings &fs = Application.FormatSettings();
+    if (!TrimControls(text).isEmpty()) {
+        Zelvar1->setInputValue(StrToFloat(text, fs));
+        held = nullptr;
+    }
+    if (held)
+        std::rethrow_exception(held);
+
+    Edit2->setText(FormatTwoDecimals(Zelvar1->OutputValue(), fs));
+    Edit2->setToolTip(FormatGeneral(Zelvar1->OutputValue(), fs));
+}
+
+void TForm1::BitBtn1Click()
+{
+    Application.Guarded([this] { close(); });
+}
+
+void TForm1::StatusBar1Click()
+{
+    Application.Guarded([this] {
+        if (FAboutWindow)
+            FAboutWindow->exec();
+    });
+}
+
+void TForm1::ApplyFormatSettings()
+{
+    Zelvar1->setFormatSettings(Application.FormatSettings());
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!FShownBefore) {
+        FShownBefore = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect area = QRect(QPoint(), size());
+            area.moveCenter(screen->availableGeometry().center());
+            move(area.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}

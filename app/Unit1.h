@@ -1,0 +1,52 @@
+// TForm1, the main window: the amount and the input currency, the result and the output
+// currency, the exit button and the status bar. One handler, Calculate, hands the selection and
+// the amount to the converter Zelvar1 and shows its output twice.
+#pragma once
+
+#include "storedvalues.h"
+#include "ui_Unit1.h"
+
+#include <QWidget>
+#include <span>
+
+class QDialog;
+class TApplicationFrame;
+class TZelvar;
+
+// Zelvar1's stored values in their stored order: the currencies, then the built-in rates.
+std::span<const TStoredValue> Zelvar1StoredValues();
+
+class TForm1 : public QWidget, private Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    // Builds the window hidden: the controls from Unit1.ui, then Zelvar1 with its stored values
+    // (a failure there is an EReadError and leaves no window), then FormCreate, whose errors go
+    // to the error display.
+    explicit TForm1(TApplicationFrame &application,
+                    std::span<const TStoredValue> zelvar1Stored = Zelvar1StoredValues(),
+                    QWidget *parent = nullptr);
+
+    // The about window that a click on the status bar shows modally.
+    void setAboutWindow(QDialog *form2) { FAboutWindow = form2; }
+
+public slots:
+    // The handlers that Unit1.ui binds to the controls' events.
+    void Calculate();
+    void BitBtn1Click();
+    void StatusBar1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void Convert();
+    void ApplyFormatSettings();
+
+    TApplicationFrame &Application;
+    TZelvar *Zelvar1;
+    QDialog *FAboutWindow = nullptr;
+    bool FShownBefore = false;
+};

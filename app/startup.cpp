@@ -1,0 +1,66 @@
+#include "startup.h"
+
+#include "appframe.h"
+#include "startuperror.h"
+#include "Unit1.h"
+
+#include <cstdio>
+#include <memory>
+#include <QApplication>
+#include <QDateTime>
+#include <QTimer>
+
+namespace
+{
+
+// For bench/startup: with ZELVAR_FIRST_FRAME_EXIT set, the program prints the wall-clock time of
+// its first painted frame and closes, so the script can time process start to first frame.
+class TFirstFrameProbe : public QObject
+{
+public:
+    explicit TFirstFrameProbe(QWidget &window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !FSeen) {
+            FSeen = true;
+            // Queued, so the frame is on screen (painted and flushed) when it runs.
+            QTimer::singleShot(0, watched, [watched] {
+                fprintf(stderr, "first-frame-ms-since-epoch %lld\n",
+                        static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                static_cast<QWidget *>(watched)->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool FSeen = false;
+};
+
+} // namespace
+
+int RunZelvarDemo(QApplication &application)
+{
+    TApplicationFrame frame(application);
+    frame.setTitle(QStringLiteral("TZelvar Demo 1.01"));
+
+    std::unique_ptr<TForm1> form1;
+    try {
+        form1 = std::make_unique<TForm1>(frame);
+        // The about window, Form2, is created here, hidden, and handed to Form1 for its status
+        // bar: form1->setAboutWindow(form2.get()).
+    } catch (const std::exception &error) {
+        ShowStartupError(error);
+        return 1;
+    }
+
+    if (qEnvironmentVariableIsSet("ZELVAR_FIRST_FRAME_EXIT"))
+        new TFirstFrameProbe(*form1);
+    form1->show();
+    return application.exec();
+}

@@ -1,0 +1,61 @@
+#include "hints.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <QWidget>
+
+namespace
+{
+
+class THintStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return THints::ShowDelay;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+bool CancelsHint(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+THints::THints(QApplication &application) : QObject(&application)
+{
+    // The proxy wraps the platform's default style; the application owns it from here on.
+    QApplication::setStyle(new THintStyle);
+    application.installEventFilter(this);
+}
+
+bool THints::eventFilter(QObject *watched, QEvent *event)
+{
+    if (CancelsHint(event->type()) && QToolTip::isVisible()) {
+        QToolTip::hideText();
+    } else if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+        // The text is read now, so a hint changed since the last showing is shown new.
+        auto *widget = static_cast<QWidget *>(watched);
+        const QString text = widget->toolTip();
+        if (!text.isEmpty()) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            QToolTip::showText(help->globalPos(), text, widget, QRect(), DisplayTime);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

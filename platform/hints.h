@@ -1,0 +1,23 @@
+// Hint timing as the program's users know it: a hint shows 500 ms after the mouse comes to rest,
+// stays 2,500 ms and goes away at any key or mouse button. Qt's own timing (700 ms, about ten
+// seconds, modifier keys ignored) differs, so a proxy style and an application filter adjust it.
+#pragma once
+
+#include <QObject>
+
+class QApplication;
+
+class THints : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ShowDelay = 500;    // ms until a hint shows
+    static constexpr int DisplayTime = 2500; // ms a hint stays on screen
+
+    // Installs the timing for the whole application; the filter goes with this object.
+    explicit THints(QApplication &application);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
