@@ -1,0 +1,110 @@
+// The program's start-up as main() runs it: the title, the main window shown and the loop until
+// it is closed (exit code 0), or the start-up error box and exit code 1 without the loop.
+#include "messagebox.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+QStringList VisibleWindows()
+{
+    QStringList visible;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (const QWidget *w : all)
+        if (w->isVisible())
+            visible.append(w->objectName());
+    return visible;
+}
+
+QWidget *FindTopLevel(const QString &name)
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all)
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetMessagePresenter([this](const TMessageBoxRequest &r) { boxes.append(r); });
+    }
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void cleanup() { boxes.clear(); }
+    void cleanupTestCase() { SetMessagePresenter({}); }
+
+    void runsUntilTheMainWindowIsClosed();
+    void failsWithTheStartupBoxUnderADecimalPoint();
+
+private:
+    QList<TMessageBoxRequest> boxes;
+};
+
+void TestStartup::runsUntilTheMainWindowIsClosed()
+{
+    QString title;
+    QString result;
+    QStringList shown;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        shown = VisibleWindows();
+        QWidget *form1 = FindTopLevel(QStringLiteral("Form1"));
+        if (!form1)
+            return;
+        title = form1->windowTitle();
+        result = form1->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text();
+        QTest::mouseClick(form1->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
+                          Qt::LeftButton);
+    });
+    // Never hang the run if the window did not come up.
+    QTimer::singleShot(10000, &context, [] { QCoreApplication::exit(99); });
+
+    QCOMPARE(RunZelvarDemo(*qApp), 0);
+
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("TZelvar Demo 1.01"));
+    QCOMPARE(shown, QStringList{QStringLiteral("Form1")});
+    QCOMPARE(title, QStringLiteral("TZelvar Demo-Projekt 1.01"));
+    QCOMPARE(result, QStringLiteral("0,00"));
+    QCOMPARE(boxes.size(), 0);
+    QCOMPARE(FindTopLevel(QStringLiteral("Form1")), nullptr); // destroyed when the program ends
+}
+
+void TestStartup::failsWithTheStartupBoxUnderADecimalPoint()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    bool looped = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { looped = true; });
+
+    QCOMPARE(RunZelvarDemo(*qApp), 1);
+
+    QVERIFY(!looped);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Caption, QStringLiteral("Anwendungsfehler"));
+    QCOMPARE(boxes[0].Owner, nullptr);
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    const QRegularExpression text(
+        QStringLiteral("^Exception EReadError in Modul tst_startup bei [0-9A-F]{8}\\.\\n"
+                       "Fehler beim Lesen von Zelvar1\\.InputCurrency: '1,95583' ist kein gültiger "
+                       "Gleitkommawert\\.$"));
+    QVERIFY2(text.match(boxes[0].Text).hasMatch(), qPrintable(boxes[0].Text));
+    QCOMPARE(FindTopLevel(QStringLiteral("Form1")), nullptr);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
