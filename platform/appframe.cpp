@@ -1,5 +1,6 @@
 #include "appframe.h"
 
+#include "appstyle.h"
 #include "exceptions.h"
 #include "messagebox.h"
 
@@ -12,6 +13,8 @@ TApplicationFrame::TApplicationFrame(QApplication &application)
     : QObject(&application), FFormatSettings(FormatSettingsFromLocale(QLocale())),
       FHints(application)
 {
+    // The proxy wraps the platform's default style; the application owns it from here on.
+    QApplication::setStyle(new TApplicationStyle);
     application.installEventFilter(this);
 }
 

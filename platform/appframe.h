@@ -17,7 +17,7 @@ class TApplicationFrame : public QObject
     Q_OBJECT
 
 public:
-    // Reads the locale separators and installs the hint timing.
+    // Reads the locale separators, installs the application style and the hint timing.
     explicit TApplicationFrame(QApplication &application);
 
     const QString &Title() const { return FTitle; }

@@ -2,24 +2,11 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
 namespace
 {
-
-class THintStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return THints::ShowDelay;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 bool CancelsHint(QEvent::Type type)
 {
@@ -38,8 +25,6 @@ bool CancelsHint(QEvent::Type type)
 
 THints::THints(QApplication &application) : QObject(&application)
 {
-    // The proxy wraps the platform's default style; the application owns it from here on.
-    QApplication::setStyle(new THintStyle);
     application.installEventFilter(this);
 }
 

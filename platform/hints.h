@@ -1,6 +1,7 @@
-// Hint timing as the program's users know it: a hint shows 500 ms after the mouse comes to rest,
-// stays 2,500 ms and goes away at any key or mouse button. Qt's own timing (700 ms, about ten
-// seconds, modifier keys ignored) differs, so a proxy style and an application filter adjust it.
+// Hint timing as the program's users know it: a hint stays 2,500 ms and goes away at any key or
+// mouse button. Qt keeps a short hint about ten seconds and ignores modifier keys, so an
+// application filter shows and hides hints itself. (The 500 ms until a hint shows come from
+// TApplicationStyle.)
 #pragma once
 
 #include <QObject>

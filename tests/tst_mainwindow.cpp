@@ -56,6 +56,7 @@ private slots:
     void choosingWithAnInvalidTextAssignsTheCurrency();
     void choosingTheSameItemAgainCalculates();
     void keysChooseInTheLists();
+    void dropDownShowsEightItems();
     void recoversFromAnOverflowLeftByTheAmount_data();
     void recoversFromAnOverflowLeftByTheAmount();
     void tabOrderAndAccelerators();
@@ -421,6 +422,17 @@ void TestMainWindow::keysChooseInTheLists()
     QTest::keyClick(list, Qt::Key_I); // "Italienische Lira (ITL)", the first with "I"
     QCOMPARE(list->currentIndex(), int(OutITL));
     QCOMPARE(edit("Edit2")->toolTip(), QStringLiteral("989,999130803802"));
+}
+
+void TestMainWindow::dropDownShowsEightItems()
+{
+    QComboBox *list = combo("ComboBox2");
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(view->indexAt(QPoint(2, 2)).row(), 0);
+    QCOMPARE(view->indexAt(QPoint(2, view->viewport()->height() - 2)).row(), 7);
+    list->hidePopup();
 }
 
 // A too large amount left in the converter used to make every later run fail in its currency
