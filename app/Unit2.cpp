@@ -1,0 +1,94 @@
+#include "Unit2.h"
+
+#include "ui_Unit2.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent) {}
+
+void TLinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = FPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    FPressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), FOpenUrl(&QDesktopServices::openUrl)
+{
+    ui->setupUi(this);
+    // A fixed dialog frame: title and close box, nothing to resize or minimise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+TForm2::~TForm2() = default;
+
+int TForm2::ShowModal()
+{
+    if (!FPlaced) {
+        QRect area = rect();
+        area.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        setGeometry(area); // marks the window as placed, so Qt keeps the position from now on
+        FPlaced = true;
+    }
+    return exec();
+}
+
+void TForm2::setUrlOpener(TUrlOpener opener)
+{
+    FOpenUrl = std::move(opener);
+}
+
+void TForm2::BitBtn1Click()
+{
+    close();
+}
+
+void TForm2::Label5Click()
+{
+    Open(QUrl(QStringLiteral("mailto:kontakt@zelvar.example")));
+}
+
+void TForm2::Label7Click()
+{
+    Open(QUrl(QStringLiteral("https://zelvar.example/")));
+}
+
+void TForm2::Open(const QUrl &url)
+{
+    // A request the desktop cannot carry out is ignored, however it fails: no message.
+    try {
+        FOpenUrl(url);
+    } catch (...) {
+    }
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog closes on Escape; this window closes only by its button or its close box.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,71 @@
+// TForm2, the about window: the component's name as a logo, the program's name and version, a
+// badge, the maker's copyright and two links, one for a mail to the author and one for the
+// maker's web site. Start-up creates it hidden; the main window shows it with ShowModal.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace Ui
+{
+class TForm2;
+}
+
+// A label that reports a click: the left button pressed and released inside it.
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLinkLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool FPressed = false;
+};
+
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Asks the desktop to open an address; the answer is not looked at.
+    using TUrlOpener = std::function<bool(const QUrl &)>;
+
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // Shows the window modally and returns when it is closed. The first time it is centred on
+    // the primary screen, later it opens where it was left.
+    int ShowModal();
+
+    // Tests put an opener here instead of QDesktopServices::openUrl, so no mail program or
+    // browser starts.
+    void setUrlOpener(TUrlOpener opener);
+
+public slots:
+    void BitBtn1Click();
+    void Label5Click();
+    void Label7Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Open(const QUrl &url);
+
+    std::unique_ptr<Ui::TForm2> ui;
+    TUrlOpener FOpenUrl;
+    bool FPlaced = false;
+};
