@@ -62,5 +62,7 @@ int RunZelvarDemo(QApplication &application)
     if (qEnvironmentVariableIsSet("ZELVAR_FIRST_FRAME_EXIT"))
         new TFirstFrameProbe(*form1);
     form1->show();
+    // A window manager activates a new window itself; without one the window would take no keys.
+    form1->activateWindow();
     return application.exec();
 }
