@@ -39,13 +39,18 @@ TForm2::~TForm2() = default;
 
 int TForm2::ShowModal()
 {
-    if (!FPlaced) {
+    return exec();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !FPlaced) {
         QRect area = rect();
         area.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
         setGeometry(area); // marks the window as placed, so Qt keeps the position from now on
         FPlaced = true;
     }
-    return exec();
+    QDialog::setVisible(visible);
 }
 
 void TForm2::setUrlOpener(TUrlOpener opener)

@@ -45,9 +45,10 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // Shows the window modally and returns when it is closed. The first time it is centred on
-    // the primary screen, later it opens where it was left.
+    // Shows the window modally and returns when it is closed (exec() does the same). The first
+    // time it is centred on the primary screen, later it opens where it was left.
     int ShowModal();
+    void setVisible(bool visible) override;
 
     // Tests put an opener here instead of QDesktopServices::openUrl, so no mail program or
     // browser starts.
