@@ -8,7 +8,6 @@
 #include <array>
 #include <exception>
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -136,8 +135,8 @@ void TForm1::BitBtn1Click()
 void TForm1::StatusBar1Click()
 {
     Application.Guarded([this] {
-        if (FAboutWindow)
-            FAboutWindow->exec();
+        if (FShowAbout)
+            FShowAbout();
     });
 }
 

@@ -6,10 +6,11 @@
 #include "storedvalues.h"
 #include "ui_Unit1.h"
 
+#include <functional>
 #include <QWidget>
 #include <span>
+#include <utility>
 
-class QDialog;
 class TApplicationFrame;
 class TZelvar;
 
@@ -28,8 +29,9 @@ public:
                     std::span<const TStoredValue> zelvar1Stored = Zelvar1StoredValues(),
                     QWidget *parent = nullptr);
 
-    // The about window that a click on the status bar shows modally.
-    void setAboutWindow(QDialog *form2) { FAboutWindow = form2; }
+    // Shows the about window modally and returns when it is closed; a click on the status bar
+    // calls it. Start-up hands it over once the about window exists.
+    void setShowAbout(std::function<void()> showModal) { FShowAbout = std::move(showModal); }
 
 public slots:
     // The handlers that Unit1.ui binds to the controls' events.
@@ -47,6 +49,6 @@ private:
 
     TApplicationFrame &Application;
     TZelvar *Zelvar1;
-    QDialog *FAboutWindow = nullptr;
+    std::function<void()> FShowAbout;
     bool FShownBefore = false;
 };

@@ -52,8 +52,10 @@ int RunZelvarDemo(QApplication &application)
     std::unique_ptr<TForm1> form1;
     try {
         form1 = std::make_unique<TForm1>(frame);
-        // The about window, Form2, is created here, hidden, and handed to Form1 for its status
-        // bar: form1->setAboutWindow(form2.get()).
+        // The about window, Form2, is created here, hidden, after Form1, and shown modally from
+        // Form1's status bar:
+        //     form2 = std::make_unique<TForm2>();
+        //     form1->setShowAbout([&form2] { form2->ShowModal(); });
     } catch (const std::exception &error) {
         ShowStartupError(error);
         return 1;

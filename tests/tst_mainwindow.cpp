@@ -2,6 +2,7 @@
 // lists' popups or with keys, so the real signals fire. Message boxes are caught by the
 // presenter. Expected figures come from the rules' own examples or exact arithmetic.
 #include "appframe.h"
+#include "exceptions.h"
 #include "messagebox.h"
 #include "Unit1.h"
 #include "zelvar.h"
@@ -60,6 +61,7 @@ private slots:
     void recoversFromAnOverflowLeftByTheAmount_data();
     void recoversFromAnOverflowLeftByTheAmount();
     void tabOrderAndAccelerators();
+    void statusBarClickShowsTheAboutWindow();
     void exitButton_data();
     void exitButton();
     void localeChangeRefreshesTheSeparators();
@@ -506,6 +508,31 @@ void TestMainWindow::tabOrderAndAccelerators()
     combo("ComboBox1")->setFocus();
     QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
+}
+
+void TestMainWindow::statusBarClickShowsTheAboutWindow()
+{
+    QWidget *bar = form->findChild<QWidget *>(QStringLiteral("StatusBar1"));
+    int shown = 0;
+    form->setShowAbout([&shown] {
+        if (++shown == 2)
+            throw EZeroDivide();
+    });
+
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QCOMPARE(shown, 1);
+    // Pressed on the bar but released elsewhere: no click.
+    QTest::mousePress(bar, Qt::LeftButton);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(shown, 1);
+    QTest::mouseClick(bar, Qt::RightButton);
+    QCOMPARE(shown, 1);
+    // What the about window throws goes to the error display, not into the event loop.
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QCOMPARE(shown, 2);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("Gleitkommadivision durch Null."));
+    QCOMPARE(bar->toolTip(), QStringLiteral("Klick mich"));
 }
 
 void TestMainWindow::exitButton_data()
