@@ -10,7 +10,7 @@
 #include <QWidget>
 
 TApplicationFrame::TApplicationFrame(QApplication &application)
-    : QObject(&application), FFormatSettings(FormatSettingsFromLocale(QLocale())),
+    : FFormatSettings(FormatSettingsFromLocale(QLocale())),
       FHints(application)
 {
     // The proxy wraps the platform's default style; the application owns it from here on.

@@ -23,7 +23,7 @@ bool CancelsHint(QEvent::Type type)
 
 } // namespace
 
-THints::THints(QApplication &application) : QObject(&application)
+THints::THints(QApplication &application)
 {
     application.installEventFilter(this);
 }
