@@ -10,8 +10,7 @@
 #include <QWidget>
 
 TApplicationFrame::TApplicationFrame(QApplication &application)
-    : FFormatSettings(FormatSettingsFromLocale(QLocale())),
-      FHints(application)
+    : FFormatSettings(FormatSettingsFromLocale(QLocale())), FHints(application)
 {
     // The proxy wraps the platform's default style; the application owns it from here on.
     QApplication::setStyle(new TApplicationStyle);
