@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace Zelvar;
@@ -176,6 +177,10 @@ void TestMainWindow::opensReadyToType()
     QCOMPARE(form->windowTitle(), QStringLiteral("TZelvar Demo-Projekt 1.01"));
     QCOMPARE(form->size(), QSize(427, 173));
     QCOMPARE(form->minimumSize(), form->maximumSize());
+    const QPoint offCentre =
+        form->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    // Placed before the frame is known, so the frame's border may shift it a little.
+    QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3, "centred on the screen");
     QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
     QCOMPARE(edit("Edit1")->selectedText(), QStringLiteral("0,00"));
     QCOMPARE(combo("ComboBox1")->currentText(), QStringLiteral("Deutsche Mark (DEM)"));
