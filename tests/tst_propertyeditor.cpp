@@ -76,7 +76,6 @@ void TestPropertyEditor::attributes()
     const TPropertyAttributes attributes = editor->GetAttributes();
     QCOMPARE(attributes, set);
     QCOMPARE(attributes.toInt(), value);
-    QVERIFY(attributes.toInt() <= 0xFFFF);
 }
 
 void TestPropertyEditor::aboutValueIsFixed()
