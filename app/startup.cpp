@@ -3,11 +3,13 @@
 #include "appframe.h"
 #include "startuperror.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <cstdio>
 #include <memory>
 #include <QApplication>
 #include <QDateTime>
+#include <QIcon>
 #include <QTimer>
 
 namespace
@@ -48,14 +50,17 @@ int RunZelvarDemo(QApplication &application)
 {
     TApplicationFrame frame(application);
     frame.setTitle(QStringLiteral("TZelvar Demo 1.01"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelvar-demo"));
 
     std::unique_ptr<TForm1> form1;
     try {
         form1 = std::make_unique<TForm1>(frame);
-        // The about window, Form2, is created here, hidden, after Form1, and shown modally from
-        // Form1's status bar:
-        //     form2 = std::make_unique<TForm2>();
-        //     form1->setShowAbout([&form2] { form2->ShowModal(); });
+        // The about window comes second, hidden; Form1 owns it, so it stays on top of the main
+        // window and lives as long as it.
+        auto *form2 = new TForm2(form1.get());
+        form1->setShowAbout([form2] { form2->ShowModal(); });
     } catch (const std::exception &error) {
         ShowStartupError(error);
         return 1;

@@ -50,6 +50,7 @@ private slots:
 
     void runsUntilTheMainWindowIsClosed();
     void failsWithTheStartupBoxUnderADecimalPoint();
+    void statusBarShowsTheAboutWindowCreatedAtStartup();
 
 private:
     QList<TMessageBoxRequest> boxes;
@@ -104,6 +105,36 @@ void TestStartup::failsWithTheStartupBoxUnderADecimalPoint()
                        "Gleitkommawert\\.$"));
     QVERIFY2(text.match(boxes[0].Text).hasMatch(), qPrintable(boxes[0].Text));
     QCOMPARE(FindTopLevel(QStringLiteral("Form1")), nullptr);
+}
+
+void TestStartup::statusBarShowsTheAboutWindowCreatedAtStartup()
+{
+    bool hiddenAtStart = false;
+    QStringList modalWhileShown;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        QWidget *form1 = FindTopLevel(QStringLiteral("Form1"));
+        QWidget *form2 = FindTopLevel(QStringLiteral("Form2"));
+        if (!form1 || !form2)
+            return;
+        hiddenAtStart = !form2->isVisible();
+        // The click runs the about window's own loop; look at it from inside, then close it.
+        QTimer::singleShot(0, form2, [&, form2] {
+            if (form2->isVisible() && form2->isModal())
+                modalWhileShown = VisibleWindows();
+            QTest::keyClick(form2, Qt::Key_Return);
+        });
+        QTest::mouseClick(form1->findChild<QWidget *>(QStringLiteral("StatusBar1")),
+                          Qt::LeftButton);
+        form1->close();
+    });
+    QTimer::singleShot(10000, &context, [] { QCoreApplication::exit(99); });
+
+    QCOMPARE(RunZelvarDemo(*qApp), 0);
+    QVERIFY(hiddenAtStart);
+    modalWhileShown.sort();
+    QCOMPARE(modalWhileShown, (QStringList{QStringLiteral("Form1"), QStringLiteral("Form2")}));
+    QCOMPARE(boxes.size(), 0);
 }
 
 QTEST_MAIN(TestStartup)
