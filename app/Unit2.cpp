@@ -5,26 +5,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
-
-TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent) {}
-
-void TLinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    FPressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = FPressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    FPressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
 
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), FOpenUrl(&QDesktopServices::openUrl)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QLabel>
 #include <QUrl>
 
 #include <functional>
@@ -14,25 +13,6 @@ namespace Ui
 {
 class TForm2;
 }
-
-// A label that reports a click: the left button pressed and released inside it.
-class TLinkLabel : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit TLinkLabel(QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool FPressed = false;
-};
 
 class TForm2 : public QDialog
 {

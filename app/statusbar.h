@@ -2,22 +2,12 @@
 // click (press and release of the left button inside it).
 #pragma once
 
-#include <QLabel>
+#include "clicklabel.h"
 
-class TStatusBar : public QLabel
+class TStatusBar : public TClickLabel
 {
     Q_OBJECT
 
 public:
     explicit TStatusBar(QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool FPressed = false;
 };

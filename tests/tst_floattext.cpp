@@ -1,6 +1,7 @@
 // Reading and writing number texts. Expected values come from the rules' own examples and from
 // tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "exceptions.h"
+#include "failure.h"
 #include "floattext.h"
 #include "formatsettings.h"
 
@@ -13,23 +14,6 @@ namespace
 {
 
 constexpr TFormatSettings German = GermanFormatSettings;
-
-// "EConvertError: <message>" for a failure, empty when nothing was thrown.
-template <class F> QString Failure(F &&f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return QString::fromLatin1(e.ClassName()) + QStringLiteral(": ") + e.Message();
-    }
-    return {};
-}
-
-QString NotANumber(const QString &text)
-{
-    return QStringLiteral("EConvertError: '") + text +
-           QStringLiteral("' ist kein gültiger Gleitkommawert");
-}
 
 } // namespace
 

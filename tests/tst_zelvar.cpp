@@ -1,6 +1,7 @@
 // The converter component. Expected doubles and texts come from the rules' own examples and
 // from tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "exceptions.h"
+#include "failure.h"
 #include "floattext.h"
 #include "zelvar.h"
 
@@ -16,25 +17,9 @@ namespace
 
 constexpr TFormatSettings German = GermanFormatSettings;
 
-template <class F> QString Failure(F &&f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return QString::fromLatin1(e.ClassName()) + QStringLiteral(": ") + e.Message();
-    }
-    return {};
-}
-
 const QString ZeroDivide = QStringLiteral("EZeroDivide: Gleitkommadivision durch Null");
 const QString InvalidOp = QStringLiteral("EInvalidOp: Ungültige Gleitkommaoperation");
 const QString Overflow = QStringLiteral("EOverflow: Gleitkommaüberlauf");
-
-QString NotANumber(const QString &text)
-{
-    return QStringLiteral("EConvertError: '") + text +
-           QStringLiteral("' ist kein gültiger Gleitkommawert");
-}
 
 } // namespace
 
