@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // TForm1, the main window: the amount and the input currency, the result and the output
 // currency, the exit button and the status bar. One handler, Calculate, hands the selection and
 // the amount to the converter Zelvar1 and shows its output twice.
@@ -12,7 +15,10 @@
 #include <utility>
 
 class TApplicationFrame;
+namespace Zelvar
+{
 class TZelvar;
+}
 
 // Zelvar1's stored values in their stored order: the currencies, then the built-in rates.
 std::span<const TStoredValue> Zelvar1StoredValues();
@@ -48,7 +54,7 @@ private:
     void ApplyFormatSettings();
 
     TApplicationFrame &Application;
-    TZelvar *Zelvar1;
+    Zelvar::TZelvar *Zelvar1;
     std::function<void()> FShowAbout;
     bool FShownBefore = false;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // TForm2, the about window: the component's name as a logo, the program's name and version, a
 // badge, the maker's copyright and two links, one for a mail to the author and one for the
 // maker's web site. Start-up creates it hidden; the main window shows it with ShowModal.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // zelvar-demo: converts amounts between the Euro and the eleven national currencies it replaced.
 //
 // Where things live: the converter TZelvar (component/) knows nothing of windows; the main

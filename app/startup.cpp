@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+
 #include "startup.h"
 
 #include "appframe.h"
@@ -11,6 +14,8 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QTimer>
+
+using namespace Zelvar;
 
 namespace
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The program's start-up: title, the main window and then the about window, both built hidden,
 // the main window shown, the message loop until it is closed.
 #pragma once

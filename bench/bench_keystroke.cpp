@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // What one keystroke in the amount field costs: read the typed text, assign both currencies
 // and the amount (three recalculations), write the result field and the hint. The baseline
 // does the least a C program would do with the same inputs: strtod and two snprintf calls.
@@ -9,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QString>
+
+using namespace Zelvar;
 
 namespace
 {

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+# SPDX-License-Identifier: MIT
 # The program as a Debian package: `cpack -G DEB` in a build folder (scripts/check-deb does it
 # and checks the result) gives zelvar-demo_<version>_<arch>.deb with the program, its desktop
 # entry and its icon, all from the install component Zelvar_Runtime. The converter's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // libFuzzer target for the number texts and the converter. The input becomes an amount text
 // that is read, converted through TZelvar and written in both display formats; every step is
 // checked for what must always hold, and a violation prints the case and aborts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // A second, deliberately plain reading of the number-text grammar for the fuzzer to compare
 // against: it says only whether a text is a number and roughly how large it is, never its value.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+# SPDX-License-Identifier: MIT
 """Draws the program's pictures and writes them next to this script.
 
     exit.png           the exit button's open door, 16 x 16, 16 colours

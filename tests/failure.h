@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // What a call throws, as "<class name>: <message>", so a table row can name the exact failure.
 #pragma once
 
@@ -10,7 +13,7 @@ template <class F> QString Failure(F &&f)
 {
     try {
         f();
-    } catch (const Exception &e) {
+    } catch (const Zelvar::Exception &e) {
         return QString::fromLatin1(e.ClassName()) + QStringLiteral(": ") + e.Message();
     }
     return {};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The about window, offscreen. ShowModal blocks in its own event loop, so each test acts from
 // a timer inside that loop, once the window is active; a watchdog closes the window if a step
 // fails to, so a broken key fails the test instead of hanging it.
@@ -17,6 +20,8 @@
 
 #include <functional>
 #include <stdexcept>
+
+using namespace Zelvar;
 
 namespace
 {
@@ -316,7 +321,8 @@ void TestAbout::describesTheWindow()
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
 
     // The logo word is the component's class name without its leading T, in capitals.
-    const QString name = QString::fromLatin1(TZelvar::staticMetaObject.className());
+    const QString name = QString::fromLatin1(TZelvar::staticMetaObject.className())
+                             .section(QStringLiteral("::"), -1);
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(), name.mid(1).toUpper());
 
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("BitBtn1"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The application frame: the error display every handler reports to, the locale separators,
 // hint timing, the copy of a message box, the reading of stored values and the start-up box.
 #include "appframe.h"
@@ -23,6 +26,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <stdexcept>
+
+using namespace Zelvar;
 
 namespace
 {

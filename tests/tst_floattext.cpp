@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // Reading and writing number texts. Expected values come from the rules' own examples and from
 // tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "exceptions.h"
@@ -9,6 +12,8 @@
 #include <limits>
 #include <QLocale>
 #include <QTest>
+
+using namespace Zelvar;
 
 namespace
 {

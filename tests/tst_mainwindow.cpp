@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The main window driven like a user does: key events into the amount field, choices in the
 // lists' popups or with keys, so the real signals fire. Message boxes are caught by the
 // presenter. Expected figures come from the rules' own examples or exact arithmetic.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The pictures as the program loads them: compiled in under :/zelvar, with their grounds
 // transparent, in the sizes and colour counts the windows and the desktop expect.
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The property-editor base and the About property's editor, with the message-box presenter
 // replaced so that Edit's box is recorded instead of shown.
 #include "aboutproperty.h"
@@ -7,6 +10,8 @@
 
 #include <QMetaProperty>
 #include <QTest>
+
+using namespace Zelvar;
 
 namespace
 {
@@ -138,7 +143,7 @@ void TestPropertyEditor::componentHoldsEmptyAboutReference()
     QVERIFY(about.isValid());
     QCOMPARE(TZelvar::staticMetaObject.indexOfProperty("About"),
              TZelvar::staticMetaObject.propertyOffset());
-    QCOMPARE(QByteArray(about.typeName()), QByteArray("TAboutProperty*"));
+    QCOMPARE(QByteArray(about.typeName()), QByteArray("Zelvar::TAboutProperty*"));
 
     TZelvar zelvar;
     const QVariant value = about.read(&zelvar);

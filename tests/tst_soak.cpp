@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // A soak test of the main window: the real TForm1, driven by a seeded random stream of user
 // gestures (typing, deleting, selecting, pasting, emptying the field, choosing currencies with
 // keys, the drop-down list and the wheel). After every run of Calculate and after every gesture

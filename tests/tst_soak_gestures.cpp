@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+
 #include "tst_soak_gestures.h"
 
 #include "Unit1.h"
@@ -12,6 +15,8 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
+
+using namespace Zelvar;
 
 namespace
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The random user of the soak test: gestures on the main window, drawn from a seeded stream so
 // that a run can be replayed.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The program's start-up as main() runs it: the title, the main window shown and the loop until
 // it is closed (exit code 0), or the start-up error box and exit code 1 without the loop.
 #include "messagebox.h"

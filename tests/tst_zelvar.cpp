@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // The converter component. Expected doubles and texts come from the rules' own examples and
 // from tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "exceptions.h"
@@ -84,7 +87,7 @@ void TestZelvar::publishesPropertiesInStoredOrder()
                                  "Rate_ESP", "Rate_FRF", "Rate_IEP", "Rate_ITL", "Rate_LXG",
                                  "Rate_NLG", "Rate_ATS", "Rate_PTE", "Rate_FIM", "Rate_Other",
                                  "OutputValue", "InputValue"}));
-    QCOMPARE(types.mid(0, 4), (QStringList{"TAboutProperty*", "Zelvar::TInputCurrency",
+    QCOMPARE(types.mid(0, 4), (QStringList{"Zelvar::TAboutProperty*", "Zelvar::TInputCurrency",
                                            "Zelvar::TOutputCurrency", "QString"}));
     QCOMPARE(types.mid(15), (QStringList{"double", "double"}));
     const QMetaEnum inputs = QMetaEnum::fromType<TInputCurrency>();

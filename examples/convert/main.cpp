@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
 // Converts one amount with the Zelvar converter and prints it as the result field and the hint
 // of the Zelvar program show it:
 //   zelvar-convert [Betrag [Von [Nach]]]     zelvar-convert 100 DEM EUR
@@ -13,6 +16,8 @@
 #include <QTextStream>
 
 #include <optional>
+
+using namespace Zelvar;
 
 namespace
 {

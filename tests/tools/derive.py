@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+# SPDX-License-Identifier: MIT
 """Derives expected conversion results with exact rational arithmetic, independently of the C++
 code: decimal texts are read exactly, every rounding (64-bit mantissa, then double, ties to
 even) is done on fractions, and the display texts are cut from the exact value of the double.

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The program's failures: one family of exception classes, each with a German message and
+// the class name that the start-up error box shows.
+#pragma once
+
+#include <exception>
+#include <QByteArray>
+#include <QString>
+
+namespace Zelvar
+{
+
+class Exception : public std::exception
+{
+public:
+    // Remembers where it was raised (the caller of this constructor) for the start-up box.
+    explicit Exception(const QString &message);
+
+    const QString &Message() const noexcept { return FMessage; }
+    const void *RaiseAddress() const noexcept { return FRaiseAddress; }
+    virtual const char *ClassName() const noexcept { return "Exception"; }
+    const char *what() const noexcept override { return FUtf8.constData(); }
+
+private:
+    QString FMessage;
+    QByteArray FUtf8;
+    const void *FRaiseAddress;
+};
+
+// A silent failure: the error display passes over it.
+class EAbort : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EAbort"; }
+};
+
+// A text that is not a number.
+class EConvertError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EConvertError"; }
+};
+
+class EMathError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EMathError"; }
+};
+
+class EZeroDivide : public EMathError
+{
+public:
+    EZeroDivide() : EMathError(QStringLiteral("Gleitkommadivision durch Null")) {}
+    const char *ClassName() const noexcept override { return "EZeroDivide"; }
+};
+
+class EInvalidOp : public EMathError
+{
+public:
+    EInvalidOp() : EMathError(QStringLiteral("Ungültige Gleitkommaoperation")) {}
+    const char *ClassName() const noexcept override { return "EInvalidOp"; }
+};
+
+class EOverflow : public EMathError
+{
+public:
+    EOverflow() : EMathError(QStringLiteral("Gleitkommaüberlauf")) {}
+    const char *ClassName() const noexcept override { return "EOverflow"; }
+};
+
+// A stored value of a window description that could not be assigned.
+class EReadError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EReadError"; }
+};
+
+// The error display ends a message with "." unless it already ends in a character whose code
+// is "." or lower (punctuation such as "!" or "-", a blank, a control character) or is empty.
+QString WithFinalDot(const QString &message);
+
+} // namespace Zelvar

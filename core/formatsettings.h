@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The two locale separators that number texts are read and written with.
+#pragma once
+
+#include <optional>
+#include <QChar>
+#include <QString>
+
+class QLocale;
+
+namespace Zelvar
+{
+
+struct TFormatSettings {
+    QChar DecimalSeparator = u'.';
+    QChar ThousandSeparator = u',';
+
+    friend bool operator==(const TFormatSettings &, const TFormatSettings &) = default;
+};
+
+// The separators as a German user has them: "1.234,56".
+inline constexpr TFormatSettings GermanFormatSettings{u',', u'.'};
+
+// One separator from a locale setting: std::nullopt (not readable) or a text longer than one
+// character gives the fallback, an empty text the character with code 0.
+QChar SeparatorFromSetting(const std::optional<QString> &setting, QChar fallback);
+
+// The separators of a locale, by the rule above; fallbacks "." and ",".
+TFormatSettings FormatSettingsFromLocale(const QLocale &locale);
+
+} // namespace Zelvar

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The rate table: how many units of a currency make one Euro, as decimal texts that are read
+// anew at every use. The Euro has no slot; its rate is always 1.0.
+#pragma once
+
+#include "currency.h"
+#include "formatsettings.h"
+
+#include <array>
+#include <QString>
+
+namespace Zelvar
+{
+
+enum TRateSlot {
+    rsDEM,
+    rsBEF,
+    rsESP,
+    rsFRF,
+    rsIEP,
+    rsITL,
+    rsLXG,
+    rsNLG,
+    rsATS,
+    rsPTE,
+    rsFIM,
+    rsOther
+};
+
+using TRateTable = std::array<QString, 12>;
+
+// The legal conversion rates, written with "," as the decimal mark.
+const TRateTable &BuiltInRates();
+
+// The rate of a currency code read from its slot and rounded to a double; 1.0 for the Euro
+// without reading any text. Throws EConvertError for an unreadable slot text, EOverflow for
+// one beyond the double range.
+double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
+double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
+
+} // namespace Zelvar

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+
+#include "zelvar.h"
+
+#include "exceptions.h"
+#include "floattext.h"
+
+#include <cmath>
+#include <QLocale>
+
+namespace Zelvar
+{
+
+TZelvar::TZelvar(QObject *owner)
+    : QObject(owner), FRates(BuiltInRates()), FFormatSettings(FormatSettingsFromLocale(QLocale()))
+{
+}
+
+void TZelvar::setInputCurrency(TInputCurrency value)
+{
+    FInputCurrency = value;
+    Recalculate();
+}
+
+void TZelvar::setOutputCurrency(TOutputCurrency value)
+{
+    FOutputCurrency = value;
+    Recalculate();
+}
+
+void TZelvar::setRate(TRateSlot slot, const QString &text)
+{
+    FRates[slot] = text;
+    Recalculate();
+}
+
+void TZelvar::setInputValue(double value)
+{
+    FInputValue = value;
+    Recalculate();
+}
+
+double TZelvar::InputRate() const
+{
+    return Zelvar::InputRate(FInputCurrency, FRates, FFormatSettings);
+}
+
+double TZelvar::OutputRate() const
+{
+    return Zelvar::OutputRate(FOutputCurrency, FRates, FFormatSettings);
+}
+
+// Into Euros, then out of Euros: each step in extended precision, rounded to a double when
+// stored. The checks stand in for the floating-point unit's division-by-zero, invalid-operation
+// and overflow exceptions.
+void TZelvar::Recalculate()
+{
+    const long double amount = FInputValue;
+    const double inputRate = InputRate();
+    const double outputRate = OutputRate();
+
+    if (inputRate == 0) {
+        if (amount == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const double euros = ExtendedToDouble(amount / inputRate);
+    FOutputValue = ExtendedToDouble(static_cast<long double>(euros) * outputRate);
+}
+
+} // namespace Zelvar
