@@ -4,6 +4,7 @@
 #include "startup.h"
 
 #include "appframe.h"
+#include "commandline.h"
 #include "startuperror.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -54,10 +55,10 @@ private:
 int RunZelvarDemo(QApplication &application)
 {
     TApplicationFrame frame(application);
-    frame.setTitle(QStringLiteral("TZelvar Demo 1.01"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/zelvar.png")));
+    frame.setTitle(ProgramTitle());
+    QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the windows to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zelvar-demo"));
+    QGuiApplication::setDesktopFileName(AppId());
 
     std::unique_ptr<TForm1> form1;
     try {
@@ -67,6 +68,8 @@ int RunZelvarDemo(QApplication &application)
         auto *form2 = new TForm2(form1.get());
         form1->setShowAbout([form2] { form2->ShowModal(); });
     } catch (const std::exception &error) {
+        // Started from a terminal, the user learns it there too, box or not.
+        fprintf(stderr, "%s\n", qUtf8Printable(StartupErrorLine(StartupErrorText(error))));
         ShowStartupError(error);
         return 1;
     }
