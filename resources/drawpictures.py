@@ -9,6 +9,8 @@
     badge.png          the about window's badge, 51 x 61, true colour
     zelvar.png         the program icon, a red Euro sign, 32 x 32, 16 colours
     zelvar.ico         the same icon for Windows
+    icons/hicolor/     the same sign for the desktop's icon theme, from one outline: a scalable
+                       SVG and smooth PNGs with an alpha channel at 16 to 256 px
 
 Grounds that are not painted (olive for the button pictures, the badge's light grey, the
 icon's ground) stay in the pixel data and are marked transparent in the file, so the pictures
@@ -259,6 +261,90 @@ def icon_rows():
     return rows, ground
 
 
+# --- the desktop icons: the same sign and shadow, drawn smooth at any size ------------------
+
+APP_ID = "example.zelvar.demo"
+THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+EURO = (17.5, 15.0, 12.0)  # centre and radius of the sign on the 32-pixel grid
+SIGN_RED, SHADOW_GREY = RED, GREY
+
+
+def png_rgba(rows):
+    """A 32-bit PNG; rows hold (r, g, b, a) pixels."""
+    height, width = len(rows), len(rows[0])
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + png_chunk(b"IDAT", zlib.compress(raw, 9))
+            + png_chunk(b"IEND", b""))
+
+
+def theme_icon(size):
+    """The sign over its shadow, each pixel's share of the outline sampled 4 x 4."""
+    unit = 32 / size  # grid units per pixel
+    cx, cy, radius = EURO
+
+    def sign(u, v):
+        return in_euro(cx, cy, radius, u, v)
+
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            red = grey = 0
+            for i in range(4):
+                for j in range(4):
+                    u, v = (x + (i + 0.5) / 4) * unit, (y + (j + 0.5) / 4) * unit
+                    if sign(u, v):
+                        red += 1
+                    elif sign(u - SHADOW, v - SHADOW):
+                        grey += 1
+            alpha = (red + grey) / 16
+            if alpha == 0:
+                row.append((0, 0, 0, 0))
+                continue
+            colour = mix(SHADOW_GREY, SIGN_RED, red / (red + grey))
+            row.append(colour + (round(alpha * 255),))
+        rows.append(row)
+    return png_rgba(rows)
+
+
+def theme_svg():
+    """The same outline as in_euro, as a path: the open ring and the two bars."""
+    cx, cy, r = EURO
+
+    def point(angle, radius):
+        a = math.radians(angle)
+        return f"{cx + radius * math.cos(a):.3f} {cy - radius * math.sin(a):.3f}"
+
+    inner = 0.62 * r
+    ring = (f"M {point(42, r)} A {r:g} {r:g} 0 1 0 {point(-42, r)} "
+            f"L {point(-42, inner)} A {inner:.3f} {inner:.3f} 0 1 1 {point(42, inner)} Z")
+
+    def bar(top, bottom, right):
+        return (f"M {cx - 1.25 * r:.3f} {cy + top * r:.3f} H {cx + right * r:.3f} "
+                f"V {cy + bottom * r:.3f} H {cx - 1.25 * r:.3f} Z")
+
+    outline = f"{ring} {bar(-0.3, -0.1, 0.35)} {bar(0.1, 0.3, 0.23)}"
+    hexa = "#{:02x}{:02x}{:02x}".format
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        "<!-- SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example> -->\n"
+        "<!-- SPDX-License-Identifier: MIT -->\n"
+        "<!-- Drawn by resources/drawpictures.py: a red Euro sign, its shadow to the lower right. -->\n"
+        '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">\n'
+        f'  <path transform="translate({SHADOW} {SHADOW})" fill="{hexa(*SHADOW_GREY)}" d="{outline}"/>\n'
+        f'  <path fill="{hexa(*SIGN_RED)}" d="{outline}"/>\n'
+        "</svg>\n").encode()
+
+
+def theme_icons():
+    icons = {f"icons/hicolor/scalable/apps/{APP_ID}.svg": theme_svg()}
+    for size in THEME_SIZES:
+        icons[f"icons/hicolor/{size}x{size}/apps/{APP_ID}.png"] = theme_icon(size)
+    return icons
+
+
 def pictures():
     normal, disabled = exit_pictures()
     icon, ground = icon_rows()
@@ -269,6 +355,7 @@ def pictures():
         "badge.png": badge_picture(),
         "zelvar.png": png_indexed(icon, ground),
         "zelvar.ico": ico_indexed(icon, ground),
+        **theme_icons(),
     }
 
 
@@ -283,6 +370,7 @@ def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else here
     out.mkdir(parents=True, exist_ok=True)
     for name, data in pictures().items():
+        (out / name).parent.mkdir(parents=True, exist_ok=True)
         (out / name).write_bytes(data)
     return 0
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // The pictures as the program loads them: compiled in under :/zelvar, with their grounds
-// transparent, in the sizes and colour counts the windows and the desktop expect.
+// transparent, in the sizes and colour counts the windows and the desktop expect; the Windows
+// icon next to them.
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -35,8 +36,14 @@ void TestPictures::compiledIn_data()
                           << QPoint(6, 10) << QRgb(0);
     QTest::newRow("badge") << ":/zelvar/badge.png" << QSize(51, 61) << 0 << QPoint(0, 60)
                            << QPoint(25, 24) << QRgb(0);
-    QTest::newRow("program icon") << ":/zelvar/zelvar.png" << QSize(32, 32) << 15 << QPoint(0, 0)
-                                  << QPoint(6, 15) << qRgb(255, 0, 0);
+    QTest::newRow("Windows program icon") << ZELVAR_RESOURCES_DIR "/zelvar.png" << QSize(32, 32)
+                                          << 15 << QPoint(0, 0) << QPoint(6, 15) << qRgb(255, 0, 0);
+    // The window icon in the sizes of the desktop's icon theme: smooth, the sign red.
+    for (const int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QTest::addRow("window icon %d", n)
+            << QStringLiteral(":/zelvar/icon-%1.png").arg(n) << QSize(n, n) << 0 << QPoint(0, 0)
+            << QPoint(7 * n / 32, 15 * n / 32) << qRgb(255, 0, 0);
+    }
 }
 
 void TestPictures::compiledIn()
@@ -71,8 +78,8 @@ void TestPictures::windowsIconMatchesLinuxIcon()
     QImageReader reader(QStringLiteral(ZELVAR_RESOURCES_DIR "/zelvar.ico"));
     const QImage ico = reader.read().convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!ico.isNull(), qPrintable(reader.errorString()));
-    const QImage png =
-        QImage(QStringLiteral(":/zelvar/zelvar.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage png = QImage(QStringLiteral(ZELVAR_RESOURCES_DIR "/zelvar.png"))
+                           .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(ico.size(), png.size());
     for (int y = 0; y < png.height(); ++y) {
         for (int x = 0; x < png.width(); ++x) {
