@@ -280,25 +280,30 @@ def png_rgba(rows):
 
 
 def theme_icon(size):
-    """The sign over its shadow, each pixel's share of the outline sampled 4 x 4."""
+    """The sign over its shadow, each pixel's share of the outline sampled 4 x 4 where the
+    outline crosses it. The strokes are wider than a pixel even at 16 px, so a pixel whose
+    corners and centre all agree lies wholly inside or outside."""
     unit = 32 / size  # grid units per pixel
     cx, cy, radius = EURO
 
-    def sign(u, v):
-        return in_euro(cx, cy, radius, u, v)
+    def kind(u, v):  # 2 sign, 1 shadow, 0 ground
+        if in_euro(cx, cy, radius, u, v):
+            return 2
+        return 1 if in_euro(cx, cy, radius, u - SHADOW, v - SHADOW) else 0
 
     rows = []
     for y in range(size):
         row = []
         for x in range(size):
-            red = grey = 0
-            for i in range(4):
-                for j in range(4):
-                    u, v = (x + (i + 0.5) / 4) * unit, (y + (j + 0.5) / 4) * unit
-                    if sign(u, v):
-                        red += 1
-                    elif sign(u - SHADOW, v - SHADOW):
-                        grey += 1
+            probes = {kind((x + i) * unit, (y + j) * unit)
+                      for i, j in ((0, 0), (1, 0), (0, 1), (1, 1), (0.5, 0.5))}
+            if len(probes) == 1:
+                only = probes.pop()
+                red, grey = (16, 0) if only == 2 else (0, 16) if only == 1 else (0, 0)
+            else:
+                kinds = [kind((x + (i + 0.5) / 4) * unit, (y + (j + 0.5) / 4) * unit)
+                         for i in range(4) for j in range(4)]
+                red, grey = kinds.count(2), kinds.count(1)
             alpha = (red + grey) / 16
             if alpha == 0:
                 row.append((0, 0, 0, 0))
