@@ -6,8 +6,6 @@
 # desktop entry, the AppStream metainfo, the icons, the copyright file and the changelog. The
 # converter's development files (component Zelvar_Development) are for find_package(Zelvar),
 # not for users of the program, and stay out.
-include(GNUInstallDirs)
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelvar-demo)
 # The version users see in the windows and in --version.
