@@ -81,6 +81,16 @@ public:
     const char *ClassName() const noexcept override { return "EReadError"; }
 };
 
+// A value that a component refuses to take: an out-of-range slot or currency code, an amount
+// that is not a finite number, separators that would make number texts ambiguous. Raised
+// before anything is stored, so the component is left as it was.
+class EArgumentError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EArgumentError"; }
+};
+
 // The error display ends a message with "." unless it already ends in a character whose code
 // is "." or lower (punctuation such as "!" or "-", a blank, a control character) or is empty.
 QString WithFinalDot(const QString &message);

@@ -3,10 +3,39 @@
 
 #include "formatsettings.h"
 
+#include "exceptions.h"
+
 #include <QLocale>
 
 namespace Zelvar
 {
+
+namespace
+{
+
+// Why the character cannot mark anything in a number text, or an empty text if it can.
+QString SeparatorFault(QChar c)
+{
+    if (c.isDigit())
+        return QStringLiteral("Ziffern sind nicht erlaubt");
+    if (c == u'+' || c == u'-')
+        return QStringLiteral("Vorzeichen sind nicht erlaubt");
+    if (c == u'E' || c == u'e')
+        return QStringLiteral("das Exponentenzeichen ist nicht erlaubt");
+    if (c.isSurrogate())
+        return QStringLiteral("ein einzelnes Surrogat ist nicht erlaubt");
+    return {};
+}
+
+[[noreturn]] void Refuse(const QString &which, QChar c, const QString &why)
+{
+    throw EArgumentError(QStringLiteral("Ungültiges %1 U+%2: %3")
+                             .arg(which, QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0'))
+                                             .toUpper(),
+                                  why));
+}
+
+} // namespace
 
 QChar SeparatorFromSetting(const std::optional<QString> &setting, QChar fallback)
 {
@@ -20,6 +49,22 @@ TFormatSettings FormatSettingsFromLocale(const QLocale &locale)
     const TFormatSettings fallback;
     return {SeparatorFromSetting(locale.decimalPoint(), fallback.DecimalSeparator),
             SeparatorFromSetting(locale.groupSeparator(), fallback.ThousandSeparator)};
+}
+
+void CheckFormatSettings(const TFormatSettings &fs)
+{
+    const QString decimal = QStringLiteral("Dezimaltrennzeichen");
+    const QString thousand = QStringLiteral("Tausendertrennzeichen");
+    if (const QString why = SeparatorFault(fs.DecimalSeparator); !why.isEmpty())
+        Refuse(decimal, fs.DecimalSeparator, why);
+    // The reading takes blanks around the number; one inside it would be both.
+    if (fs.DecimalSeparator == u' ')
+        Refuse(decimal, fs.DecimalSeparator, QStringLiteral("Leerzeichen sind nicht erlaubt"));
+    if (const QString why = SeparatorFault(fs.ThousandSeparator); !why.isEmpty())
+        Refuse(thousand, fs.ThousandSeparator, why);
+    if (!fs.ThousandSeparator.isNull() && fs.ThousandSeparator == fs.DecimalSeparator)
+        Refuse(thousand, fs.ThousandSeparator,
+               QStringLiteral("es gleicht dem Dezimaltrennzeichen"));
 }
 
 } // namespace Zelvar

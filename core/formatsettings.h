@@ -30,4 +30,10 @@ QChar SeparatorFromSetting(const std::optional<QString> &setting, QChar fallback
 // The separators of a locale, by the rule above; fallbacks "." and ",".
 TFormatSettings FormatSettingsFromLocale(const QLocale &locale);
 
+// Throws EArgumentError for separators that would make number texts ambiguous: either one a
+// digit, "+", "-", "E", "e" or half of a surrogate pair; a blank (code 32) as the decimal
+// separator; both the same. Code 0 stands for an empty setting and stays allowed: as the
+// thousands separator it means no grouping. Every locale Qt knows passes.
+void CheckFormatSettings(const TFormatSettings &fs);
+
 } // namespace Zelvar

@@ -3,6 +3,7 @@
 
 #include "ratetable.h"
 
+#include "exceptions.h"
 #include "floattext.h"
 
 namespace Zelvar
@@ -19,8 +20,23 @@ const TRateTable &BuiltInRates()
     return rates;
 }
 
+void CheckCurrency(TInputCurrency code)
+{
+    if (code > icOther)
+        throw EArgumentError(QStringLiteral("Ungültige Eingabewährung %1 (erlaubt sind 0 bis 12)")
+                                 .arg(int(code)));
+}
+
+void CheckCurrency(TOutputCurrency code)
+{
+    if (code > ocOther)
+        throw EArgumentError(QStringLiteral("Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)")
+                                 .arg(int(code)));
+}
+
 double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
 {
+    CheckCurrency(code);
     // icDEM to icFIM share their ordinals with the slots.
     if (code <= icFIM)
         return StrToFloat(rates[code], fs);
@@ -31,6 +47,7 @@ double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSett
 
 double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
 {
+    CheckCurrency(code);
     // ocBEF to ocFIM share their ordinals with the slots; the mark sits at the end.
     if (code >= ocBEF && code <= ocFIM)
         return StrToFloat(rates[code], fs);

@@ -14,7 +14,8 @@
 namespace Zelvar
 {
 
-enum TRateSlot {
+// A fixed underlying type, so that a caller's out-of-range slot is a defined value to refuse.
+enum TRateSlot : int {
     rsDEM,
     rsBEF,
     rsESP,
@@ -36,8 +37,12 @@ const TRateTable &BuiltInRates();
 
 // The rate of a currency code read from its slot and rounded to a double; 1.0 for the Euro
 // without reading any text. Throws EConvertError for an unreadable slot text, EOverflow for
-// one beyond the double range.
+// one beyond the double range, EArgumentError for a code outside the enumeration.
 double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
 double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
+
+// Throw EArgumentError for a code outside the enumeration.
+void CheckCurrency(TInputCurrency code);
+void CheckCurrency(TOutputCurrency code);
 
 } // namespace Zelvar

@@ -12,6 +12,18 @@
 namespace Zelvar
 {
 
+namespace
+{
+
+void CheckSlot(TRateSlot slot)
+{
+    if (slot < rsDEM || slot > rsOther)
+        throw EArgumentError(QStringLiteral("Ungültiger Kursplatz %1 (erlaubt sind 0 bis 11)")
+                                 .arg(int(slot)));
+}
+
+} // namespace
+
 TZelvar::TZelvar(QObject *owner)
     : QObject(owner), FRates(BuiltInRates()), FFormatSettings(FormatSettingsFromLocale(QLocale()))
 {
@@ -19,26 +31,47 @@ TZelvar::TZelvar(QObject *owner)
 
 void TZelvar::setInputCurrency(TInputCurrency value)
 {
+    CheckCurrency(value);
     FInputCurrency = value;
     Recalculate();
 }
 
 void TZelvar::setOutputCurrency(TOutputCurrency value)
 {
+    CheckCurrency(value);
     FOutputCurrency = value;
     Recalculate();
 }
 
+QString TZelvar::Rate(TRateSlot slot) const
+{
+    CheckSlot(slot);
+    return FRates[slot];
+}
+
 void TZelvar::setRate(TRateSlot slot, const QString &text)
 {
+    CheckSlot(slot);
     FRates[slot] = text;
     Recalculate();
 }
 
 void TZelvar::setInputValue(double value)
 {
+    if (!std::isfinite(value))
+        throw EArgumentError(
+            QStringLiteral("Ungültiger Eingabebetrag %1 (erlaubt sind nur endliche Zahlen)")
+                .arg(std::isnan(value) ? QStringLiteral("NAN")
+                     : value > 0       ? QStringLiteral("INF")
+                                       : QStringLiteral("-INF")));
     FInputValue = value;
     Recalculate();
+}
+
+void TZelvar::setFormatSettings(const TFormatSettings &fs)
+{
+    CheckFormatSettings(fs);
+    FFormatSettings = fs;
 }
 
 double TZelvar::InputRate() const

@@ -5,6 +5,12 @@
 // currency. Every assignment to a currency, a rate or the input amount recalculates at once;
 // the result is read from OutputValue. Failures are exceptions raised out of the setter, after
 // its own assignment; OutputValue then keeps the last completed result.
+//
+// Values the component cannot hold are refused with EArgumentError before anything happens:
+// a rate slot outside rsDEM..rsOther (setRate and Rate), a currency code outside the
+// enumeration, a NaN or infinite InputValue, separators that CheckFormatSettings rejects. A
+// refused value is not stored and nothing is recalculated: the previous value, OutputValue and
+// every other property stay as they were.
 #pragma once
 
 #include "currency.h"
@@ -59,7 +65,7 @@ public:
     Zelvar::TOutputCurrency OutputCurrency() const { return FOutputCurrency; }
     void setOutputCurrency(Zelvar::TOutputCurrency value);
 
-    QString Rate(TRateSlot slot) const { return FRates[slot]; }
+    QString Rate(TRateSlot slot) const;
     void setRate(TRateSlot slot, const QString &text);
     QString Rate_DEM() const { return Rate(rsDEM); }
     QString Rate_BEF() const { return Rate(rsBEF); }
@@ -95,9 +101,10 @@ public:
     double InputRate() const;
     double OutputRate() const;
 
-    // The separators that rate texts are read with; the owner passes the user's locale.
+    // The separators that rate texts are read with; the owner passes the user's locale. Stored
+    // without recalculating.
     const TFormatSettings &formatSettings() const { return FFormatSettings; }
-    void setFormatSettings(const TFormatSettings &fs) { FFormatSettings = fs; }
+    void setFormatSettings(const TFormatSettings &fs);
 
 private:
     void Recalculate();
