@@ -8,6 +8,7 @@
 #include "floattext.h"
 #include "zelvar.h"
 
+#include <cmath>
 #include <limits>
 #include <QLocale>
 #include <QMetaProperty>
@@ -51,6 +52,11 @@ private slots:
     void settersRecalculateWithoutComparing();
     void outputValueCannotBeAssigned();
     void readsRatesWithItsSeparators();
+    void refusesValuesItCannotHold_data();
+    void refusesValuesItCannotHold();
+    void refusesSeparatorsThatCannotWork_data();
+    void refusesSeparatorsThatCannotWork();
+    void everyLocaleGivesUsableSeparators();
 };
 
 void TestZelvar::newInstanceHasDefaultsAndHasNotRecalculated()
@@ -233,7 +239,6 @@ void TestZelvar::looksUpRateSlots_data()
     QTest::newRow("FIM") << int(icFIM) << int(ocFIM) << 12.0;
     QTest::newRow("Other") << int(icOther) << int(ocOther) << 13.0;
     QTest::newRow("EUR") << int(icEUR) << int(ocEUR) << 1.0;
-    QTest::newRow("out of range") << 200 << 200 << 1.0;
 }
 
 void TestZelvar::looksUpRateSlots()
@@ -415,6 +420,200 @@ void TestZelvar::readsRatesWithItsSeparators()
     z.setRate_DEM(QStringLiteral("2.5"));
     z.setInputValue(5.0);
     QCOMPARE(z.OutputValue(), 2.0);
+}
+
+namespace
+{
+
+// Every published property and every rate slot, to show that a refusal changed nothing.
+QVariantList State(const TZelvar &z)
+{
+    QVariantList state;
+    const QMetaObject &mo = TZelvar::staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
+        state << mo.property(i).read(&z);
+    state << z.formatSettings().DecimalSeparator << z.formatSettings().ThousandSeparator;
+    return state;
+}
+
+} // namespace
+
+void TestZelvar::refusesValuesItCannotHold_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<double>("argument");
+    QTest::addColumn<QString>("failure");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto slot = [](int k) {
+        return QStringLiteral("EArgumentError: Ungültiger Kursplatz %1 (erlaubt sind 0 bis 11)")
+            .arg(k);
+    };
+    const auto in = [](int k) {
+        return QStringLiteral("EArgumentError: Ungültige Eingabewährung %1 (erlaubt sind 0 bis 12)")
+            .arg(k);
+    };
+    const auto out = [](int k) {
+        return QStringLiteral("EArgumentError: Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)")
+            .arg(k);
+    };
+    const auto amount = [](const char *shown) {
+        return QStringLiteral("EArgumentError: Ungültiger Eingabebetrag %1 (erlaubt sind nur "
+                              "endliche Zahlen)")
+            .arg(QLatin1StringView(shown));
+    };
+    QTest::newRow("setRate slot 12, one past the table") << "setRate" << 12.0 << slot(12);
+    QTest::newRow("setRate slot 200") << "setRate" << 200.0 << slot(200);
+    QTest::newRow("setRate slot -1") << "setRate" << -1.0 << slot(-1);
+    QTest::newRow("Rate slot 12") << "Rate" << 12.0 << slot(12);
+    QTest::newRow("Rate slot -2147483648") << "Rate" << -2147483648.0 << slot(-2147483647 - 1);
+    QTest::newRow("setRate slot 11 is the last") << "setRate" << 11.0 << QString();
+    QTest::newRow("InputCurrency 13") << "setInputCurrency" << 13.0 << in(13);
+    QTest::newRow("InputCurrency 255") << "setInputCurrency" << 255.0 << in(255);
+    QTest::newRow("InputCurrency icOther is the last") << "setInputCurrency" << 12.0 << QString();
+    QTest::newRow("OutputCurrency 13") << "setOutputCurrency" << 13.0 << out(13);
+    QTest::newRow("OutputCurrency 200") << "setOutputCurrency" << 200.0 << out(200);
+    QTest::newRow("InputRate lookup 13") << "InputRate" << 13.0 << in(13);
+    QTest::newRow("OutputRate lookup 255") << "OutputRate" << 255.0 << out(255);
+    QTest::newRow("InputValue NaN") << "setInputValue" << nan << amount("NAN");
+    QTest::newRow("InputValue -NaN") << "setInputValue" << -nan << amount("NAN");
+    QTest::newRow("InputValue infinity") << "setInputValue" << inf << amount("INF");
+    QTest::newRow("InputValue -infinity") << "setInputValue" << -inf << amount("-INF");
+    QTest::newRow("InputValue largest double")
+        << "setInputValue" << std::numeric_limits<double>::max() << QString();
+}
+
+// A refused value leaves the converter exactly as it was, without recalculating: the valid
+// rows change the state, the refused ones must not.
+void TestZelvar::refusesValuesItCannotHold()
+{
+    QFETCH(QString, call);
+    QFETCH(double, argument);
+    QFETCH(QString, failure);
+
+    TZelvar z;
+    z.setFormatSettings(German);
+    z.setInputCurrency(icEUR);
+    z.setOutputCurrency(ocIEP);
+    z.setInputValue(100.0);
+    z.setRate_Other(QStringLiteral("7"));
+    const QVariantList before = State(z);
+    const double result = z.OutputValue();
+    TRateTable rates = BuiltInRates();
+
+    const int k = int(argument);
+    const QString thrown = Failure([&] {
+        if (call == QLatin1String("setRate"))
+            z.setRate(TRateSlot(k), QStringLiteral("2"));
+        else if (call == QLatin1String("Rate"))
+            z.Rate(TRateSlot(k));
+        else if (call == QLatin1String("setInputCurrency"))
+            z.setInputCurrency(TInputCurrency(k));
+        else if (call == QLatin1String("setOutputCurrency"))
+            z.setOutputCurrency(TOutputCurrency(k));
+        else if (call == QLatin1String("InputRate"))
+            InputRate(TInputCurrency(k), rates, German);
+        else if (call == QLatin1String("OutputRate"))
+            OutputRate(TOutputCurrency(k), rates, German);
+        else if (call == QLatin1String("setInputValue"))
+            z.setInputValue(argument);
+        else
+            QFAIL("unknown call");
+    });
+    QCOMPARE(thrown, failure);
+    QCOMPARE(rates, BuiltInRates());
+    if (failure.isEmpty() && call != QLatin1String("Rate")) {
+        QVERIFY(State(z) != before);
+    } else {
+        QCOMPARE(State(z), before);
+        QCOMPARE(z.OutputValue(), result);
+    }
+}
+
+void TestZelvar::refusesSeparatorsThatCannotWork_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("thousand");
+    QTest::addColumn<QString>("failure"); // empty: accepted
+
+    const auto refused = [](const char *which, char16_t c, const char *why) {
+        return QStringLiteral("EArgumentError: Ungültiges %1 U+%2: %3")
+            .arg(QLatin1StringView(which),
+                 QStringLiteral("%1").arg(c, 4, 16, QChar(u'0')).toUpper(),
+                 QString::fromUtf8(why));
+    };
+    const auto decimal = [&](char16_t c, const char *why) {
+        return refused("Dezimaltrennzeichen", c, why);
+    };
+    const auto thousand = [&](char16_t c, const char *why) {
+        return refused("Tausendertrennzeichen", c, why);
+    };
+    const auto row = [](const char *name, QChar d, QChar t, const QString &failure) {
+        QTest::newRow(name) << d << t << failure;
+    };
+    row("German", u',', u'.', {});
+    row("English", u'.', u',', {});
+    row("blank as group mark", u',', u' ', {});
+    row("no-break space as group mark", u',', u'\u00A0', {});
+    row("empty group setting: no grouping", u',', QChar(0), {});
+    row("empty decimal setting", QChar(0), u'.', {});
+    row("both settings empty", QChar(0), QChar(0), {});
+    row("Arabic", u'\u066B', u'\u066C', {});
+    row("both commas", u',', u',', thousand(u',', "es gleicht dem Dezimaltrennzeichen"));
+    row("both dots", u'.', u'.', thousand(u'.', "es gleicht dem Dezimaltrennzeichen"));
+    row("digit as decimal", u'5', u'.', decimal(u'5', "Ziffern sind nicht erlaubt"));
+    row("Arabic-Indic digit as decimal", u'\u0661', u'.',
+        decimal(u'\u0661', "Ziffern sind nicht erlaubt"));
+    row("plus as decimal", u'+', u'.', decimal(u'+', "Vorzeichen sind nicht erlaubt"));
+    row("minus as decimal", u'-', u'.', decimal(u'-', "Vorzeichen sind nicht erlaubt"));
+    row("E as decimal", u'E', u'.', decimal(u'E', "das Exponentenzeichen ist nicht erlaubt"));
+    row("e as decimal", u'e', u'.', decimal(u'e', "das Exponentenzeichen ist nicht erlaubt"));
+    row("blank as decimal", u' ', u'.', decimal(u' ', "Leerzeichen sind nicht erlaubt"));
+    row("high surrogate as decimal", char16_t(0xD800), u'.',
+        decimal(char16_t(0xD800), "ein einzelnes Surrogat ist nicht erlaubt"));
+    row("low surrogate as decimal", char16_t(0xDFFF), u'.',
+        decimal(char16_t(0xDFFF), "ein einzelnes Surrogat ist nicht erlaubt"));
+    row("digit as group mark", u',', u'0', thousand(u'0', "Ziffern sind nicht erlaubt"));
+    row("minus as group mark", u',', u'-', thousand(u'-', "Vorzeichen sind nicht erlaubt"));
+    row("E as group mark", u',', u'E', thousand(u'E', "das Exponentenzeichen ist nicht erlaubt"));
+    row("surrogate as group mark", u',', char16_t(0xDC00),
+        thousand(char16_t(0xDC00), "ein einzelnes Surrogat ist nicht erlaubt"));
+}
+
+void TestZelvar::refusesSeparatorsThatCannotWork()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, thousand);
+    QFETCH(QString, failure);
+
+    const TFormatSettings fs{decimal, thousand};
+    QCOMPARE(Failure([&] { CheckFormatSettings(fs); }), failure);
+
+    TZelvar z;
+    z.setFormatSettings(German);
+    z.setInputValue(100.0);
+    const QVariantList before = State(z);
+    QCOMPARE(Failure([&] { z.setFormatSettings(fs); }), failure);
+    if (failure.isEmpty()) {
+        QCOMPARE(z.formatSettings(), fs);
+        QCOMPARE(z.OutputValue(), 51.12918811962185); // stored without recalculating
+    } else {
+        QCOMPARE(State(z), before);
+    }
+}
+
+// The program reads its separators from the user's locale at start: none may be refused.
+void TestZelvar::everyLocaleGivesUsableSeparators()
+{
+    const QList<QLocale> all =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(all.size() > 100);
+    for (const QLocale &locale : all) {
+        const TFormatSettings fs = FormatSettingsFromLocale(locale);
+        const QString failure = Failure([&] { CheckFormatSettings(fs); });
+        QVERIFY2(failure.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") + failure));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZelvar)
