@@ -51,10 +51,11 @@ void TApplicationFrame::ShowErrorText(const QString &text) noexcept
         // A drag or a pressed button must not keep the mouse while the box is up.
         if (QWidget *grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
-        ShowMessageBox({QApplication::activeWindow(), text, FTitle, QMessageBox::Critical});
     } catch (...) {
-        // Nothing is left to show it with; the program goes on as after any shown error.
+        // The box is shown all the same.
     }
+    // Shows the box, or writes the text to standard error when it cannot.
+    ShowMessageBox({QApplication::activeWindow(), text, FTitle, QMessageBox::Critical});
 }
 
 void TApplicationFrame::ReadFormatSettings()

@@ -3,21 +3,37 @@
 
 #include "messagebox.h"
 
+#include "boxtext.h"
+
+#include <cstdio>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
 #include <utility>
 
 namespace
 {
 
-// Ctrl+C copies the box in the plain layout users paste into reports; Qt offers it on Windows
-// only.
+// Shows the message as plain text: by default Qt guesses rich text from the string, and a
+// pasted amount then becomes markup (tables that take minutes to lay out, pictures read from
+// any path). Ctrl+C copies the box in the plain layout users paste into reports, with the
+// whole message as it is; Qt offers the copy on Windows only.
 class TMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    explicit TMessageBox(const TMessageBoxRequest &request)
+        : QMessageBox(request.Icon, request.Caption, QString(), QMessageBox::Ok, request.Owner),
+          FMessage(request.Text)
+    {
+        setTextFormat(Qt::PlainText);
+        const QList<QLabel *> labels = findChildren<QLabel *>();
+        for (QLabel *label : labels)
+            label->setTextFormat(Qt::PlainText);
+        setText(ShownMessageText(request.Text));
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -33,17 +49,55 @@ private:
     QString PlainText() const
     {
         const QString line = QStringLiteral("---------------------------\n");
-        QString result = line + windowTitle() + u'\n' + line + text() + u'\n' + line;
+        QString result = line + windowTitle() + u'\n' + line + FMessage + u'\n' + line;
         const QList<QAbstractButton *> all = buttons();
         for (const QAbstractButton *button : all)
             result += QString(button->text()).remove(u'&') + QStringLiteral("   ");
         return result + u'\n' + line;
     }
+
+    QString FMessage;
 };
+
+// A terminal takes control characters as commands: they are written as \xHH, line breaks as
+// line feeds.
+QByteArray ForTerminal(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029)
+            out += u'\n';
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QChar(u'0'));
+        else
+            out += c;
+    }
+    return out.toUtf8();
+}
+
+void WriteToStandardError(const TMessageBoxRequest &request) noexcept
+{
+    try {
+        const QByteArray text = ForTerminal(request.Caption + QStringLiteral(": ") + request.Text);
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        std::fputc('\n', stderr);
+    } catch (...) {
+        std::fputs("Eine Meldung konnte nicht angezeigt werden.\n", stderr);
+    }
+    std::fflush(stderr);
+}
 
 void ShowRealBox(const TMessageBoxRequest &request)
 {
-    TMessageBox box(request.Icon, request.Caption, request.Text, QMessageBox::Ok, request.Owner);
+    // Without a widget application or a screen no box can appear.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) ||
+        !QGuiApplication::primaryScreen()) {
+        WriteToStandardError(request);
+        return;
+    }
+    TMessageBox box(request);
     box.exec();
 }
 
@@ -55,12 +109,18 @@ TMessagePresenter &Presenter()
 
 } // namespace
 
-void ShowMessageBox(const TMessageBoxRequest &request)
+void ShowMessageBox(const TMessageBoxRequest &request) noexcept
 {
-    if (Presenter())
-        Presenter()(request);
-    else
-        ShowRealBox(request);
+    try {
+        if (Presenter())
+            Presenter()(request);
+        else
+            ShowRealBox(request);
+    } catch (...) {
+        // Out of memory while building the box, or a presenter that failed: the message must
+        // not be lost.
+        WriteToStandardError(request);
+    }
 }
 
 TMessagePresenter SetMessagePresenter(TMessagePresenter presenter)

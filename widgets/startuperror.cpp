@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "messagebox.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -67,6 +68,7 @@ void ShowStartupError(const std::exception &error) noexcept
         ShowMessageBox({nullptr, StartupErrorText(error), QStringLiteral("Anwendungsfehler"),
                         QMessageBox::Critical});
     } catch (...) {
-        // The program ends with exit code 1 all the same.
+        // The text could not even be built: the bare message, so the reason is not lost.
+        std::fprintf(stderr, "Anwendungsfehler: %s\n", error.what());
     }
 }
