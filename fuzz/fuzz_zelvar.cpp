@@ -7,6 +7,11 @@
 //
 // Input: [control] [input currency] [output currency] [text bytes...]
 //   control bits 0-3: the separator pair (0-7 German, 8-15 the other pairs below);
+//   control bit 5: the separators are two UTF-16 units taken from the first four text bytes
+//   instead, any pair at all: refused ones must leave the converter untouched, accepted ones
+//   must read and write numbers as any other pair does;
+//   control bit 6: the bytes after the control byte are a sequence of assignments to one
+//   converter (see RunSequence), so that state carries over from one to the next;
 //   control bit 7: the text bytes are UTF-8; otherwise each byte picks a character from an
 //   alphabet that favours digits, separators, signs, "E" and blanks, so that mutations stay
 //   close to numbers and reach deep into the reading and the formats.
@@ -21,12 +26,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 namespace
@@ -307,6 +315,300 @@ void CheckGeneral(double value, const TFormatSettings &fs)
           "the general text is more than one unit of its 15th digit off", Show(text, back, value));
 }
 
+// The error display's final dot: added exactly when the message is not empty and its last
+// character's code lies above that of ".".
+void CheckFinalDot(const QString &message)
+{
+    const QString dotted = WithFinalDot(message);
+    const bool wanted = !message.isEmpty() && message.back().unicode() > u'.';
+    Check(dotted == (wanted ? message + u'.' : message), "WithFinalDot broke its rule", dotted);
+}
+
+// A text that is not a number is named in the message exactly as it stands, however long.
+void CheckMessage(const QString &text, const TFormatSettings &fs)
+{
+    try {
+        StrToExtended(text, fs);
+    } catch (const EConvertError &e) {
+        Check(e.Message() ==
+                  u'\'' + text + QStringLiteral("' ist kein gültiger Gleitkommawert"),
+              "the conversion message does not quote the text as it stands");
+        CheckFinalDot(e.Message());
+    } catch (...) {
+    }
+    CheckFinalDot(text);
+}
+
+// Separator pairs that cannot work and must be refused, whatever else is accepted.
+constexpr std::array<TFormatSettings, 12> DegenerateSeparators{{
+    {u',', u','},
+    {u'.', u'.'},
+    {u'5', u'.'},
+    {u'\u0663', u'.'}, // an Arabic-Indic digit
+    {u'+', u'.'},
+    {u'-', u','},
+    {u'E', u'.'},
+    {u'e', u'.'},
+    {u' ', u'.'},
+    {QChar(char16_t(0xD800)), u'.'},
+    {QChar(char16_t(0xDC00)), u','},
+    {u',', u'7'},
+}};
+
+// Both display formats write what is not a finite number the same fixed way.
+void CheckSpecialValue(double value, const TFormatSettings &fs)
+{
+    const QString expected = std::isnan(value) ? QStringLiteral("NAN")
+                             : value < 0       ? QStringLiteral("-INF")
+                                               : QStringLiteral("INF");
+    Check(FormatTwoDecimals(value, fs) == expected, "a two-decimal text of a non-finite value");
+    Check(FormatGeneral(value, fs) == expected, "a general text of a non-finite value");
+}
+
+// Whether a converter takes the pair; a refusal must be EArgumentError and store nothing.
+bool SeparatorsAccepted(const TFormatSettings &fs)
+{
+    TZelvar zelvar;
+    zelvar.setFormatSettings(GermanFormatSettings);
+    try {
+        zelvar.setFormatSettings(fs);
+    } catch (const EArgumentError &) {
+        Check(zelvar.formatSettings() == GermanFormatSettings, "refused separators were stored");
+        return false;
+    } catch (...) {
+        Fail("setFormatSettings threw something other than EArgumentError");
+    }
+    Check(zelvar.formatSettings() == fs, "accepted separators were not stored");
+    return true;
+}
+
+// Everything a converter holds, to compare before and after an assignment.
+struct TState {
+    TInputCurrency In;
+    TOutputCurrency Out;
+    std::array<QString, 12> Rates;
+    double InputValue;
+    double OutputValue;
+    TFormatSettings Fs;
+
+    explicit TState(const TZelvar &z)
+        : In(z.InputCurrency()), Out(z.OutputCurrency()), InputValue(z.InputValue()),
+          OutputValue(z.OutputValue()), Fs(z.formatSettings())
+    {
+        for (int k = 0; k < 12; ++k)
+            Rates[k] = z.Rate(TRateSlot(k));
+    }
+
+    // Bitwise for the amounts: -0.0 and 0.0 are different assignments.
+    bool operator==(const TState &o) const
+    {
+        return In == o.In && Out == o.Out && Rates == o.Rates && Fs == o.Fs &&
+               std::memcmp(&InputValue, &o.InputValue, sizeof(double)) == 0 &&
+               std::memcmp(&OutputValue, &o.OutputValue, sizeof(double)) == 0;
+    }
+};
+
+// Reads bytes off the sequence; past the end it gives zeros.
+class TReader
+{
+public:
+    TReader(const std::uint8_t *data, std::size_t size) : FData(data), FSize(size) {}
+    bool AtEnd() const { return FPos >= FSize; }
+    std::uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
+    std::size_t Left() const { return FSize - std::min(FPos, FSize); }
+    QString Text(std::size_t count, bool utf8, const TFormatSettings &fs)
+    {
+        count = std::min(count, Left());
+        const auto *bytes = FData + FPos;
+        FPos += count;
+        if (utf8)
+            return QString::fromUtf8(reinterpret_cast<const char *>(bytes), qsizetype(count));
+        QString text;
+        text.reserve(qsizetype(count));
+        for (std::size_t k = 0; k < count; ++k)
+            text += MappedChar(bytes[k], fs);
+        return text;
+    }
+
+private:
+    const std::uint8_t *FData;
+    std::size_t FSize;
+    std::size_t FPos = 0;
+};
+
+// A converter set up from scratch with the state the long-lived one has reached; its final
+// recalculation is what the long-lived one must have computed.
+std::optional<double> FreshResult(const TState &state)
+{
+    TZelvar fresh;
+    fresh.setFormatSettings(state.Fs);
+    const auto quietly = [](auto &&assign) {
+        try {
+            assign();
+        } catch (const Exception &) {
+        }
+    };
+    for (int k = 0; k < 12; ++k)
+        quietly([&] { fresh.setRate(TRateSlot(k), state.Rates[k]); });
+    quietly([&] { fresh.setInputCurrency(state.In); });
+    quietly([&] { fresh.setOutputCurrency(state.Out); });
+    try {
+        fresh.setInputValue(state.InputValue);
+    } catch (const Exception &) {
+        return std::nullopt;
+    }
+    return fresh.OutputValue();
+}
+
+// Sequence: operation bytes, each followed by its arguments, on one converter that starts with
+// the German separators. Per operation (byte % 8):
+//   0, 1  InputCurrency, OutputCurrency from the next byte (13 to 255 must be refused)
+//   2     setRate: a signed slot byte, a length byte (255: the rest), then the text
+//   3     InputValue from the next eight bytes as a double (NaN and infinities refused)
+//   4     InputValue read from a text: a length byte, then the text
+//   5     separators: a byte below 128 picks a known or degenerate pair, otherwise four bytes
+//         give any pair
+//   6     Rate read from a signed slot byte
+//   7     OutputValue assigned, which must change nothing
+// After each: a refusal is EArgumentError and changes nothing; a failed recalculation keeps
+// OutputValue but stores the value; a completed one gives what a fresh converter gives.
+void RunSequence(const std::uint8_t *data, std::size_t size, bool utf8)
+{
+    TZelvar z;
+    z.setFormatSettings(GermanFormatSettings);
+    TReader in(data, size);
+    for (int step = 0; step < 512 && !in.AtEnd(); ++step) {
+        const TState before(z);
+        const std::uint8_t op = in.Byte() % 8;
+        bool refusalExpected = false;
+        bool refusalAllowed = false;
+        bool recalculates = true;
+        std::function<void()> assign;
+        std::function<bool()> stored = [] { return true; };
+        switch (op) {
+        case 0: {
+            const std::uint8_t v = in.Byte();
+            refusalExpected = v > icOther;
+            assign = [&z, v] { z.setInputCurrency(TInputCurrency(v)); };
+            stored = [&z, v] { return z.InputCurrency() == v; };
+            break;
+        }
+        case 1: {
+            const std::uint8_t v = in.Byte();
+            refusalExpected = v > ocOther;
+            assign = [&z, v] { z.setOutputCurrency(TOutputCurrency(v)); };
+            stored = [&z, v] { return z.OutputCurrency() == v; };
+            break;
+        }
+        case 2: {
+            const int slot = std::int8_t(in.Byte());
+            const std::uint8_t length = in.Byte();
+            const QString text = in.Text(length == 255 ? in.Left() : length, utf8, z.formatSettings());
+            refusalExpected = slot < 0 || slot > 11;
+            assign = [&z, slot, text] { z.setRate(TRateSlot(slot), text); };
+            stored = [&z, slot, text] { return z.Rate(TRateSlot(slot)) == text; };
+            break;
+        }
+        case 3: {
+            std::uint64_t bits = 0;
+            for (int k = 0; k < 8; ++k)
+                bits |= std::uint64_t(in.Byte()) << (8 * k);
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            refusalExpected = !std::isfinite(v);
+            if (refusalExpected)
+                CheckSpecialValue(v, z.formatSettings());
+            assign = [&z, v] { z.setInputValue(v); };
+            stored = [&z, bits] { return std::bit_cast<std::uint64_t>(z.InputValue()) == bits; };
+            break;
+        }
+        case 4: {
+            const QString text = in.Text(in.Byte(), utf8, z.formatSettings());
+            double v = 0;
+            try {
+                v = StrToFloat(text, z.formatSettings());
+            } catch (const Exception &) {
+                continue;
+            }
+            assign = [&z, v] { z.setInputValue(v); };
+            stored = [&z, v] { return z.InputValue() == v; };
+            break;
+        }
+        case 5: {
+            const std::uint8_t pick = in.Byte();
+            TFormatSettings fs;
+            if (pick < 0x80) {
+                const std::size_t k = pick % (1 + OtherSeparators.size() + DegenerateSeparators.size());
+                if (k == 0)
+                    fs = GermanFormatSettings;
+                else if (k <= OtherSeparators.size())
+                    fs = OtherSeparators[k - 1];
+                else
+                    fs = DegenerateSeparators[k - 1 - OtherSeparators.size()];
+                refusalExpected = k > OtherSeparators.size();
+            } else {
+                const std::uint8_t b0 = in.Byte(), b1 = in.Byte(), b2 = in.Byte(), b3 = in.Byte();
+                fs = {QChar(char16_t(b0 | b1 << 8)), QChar(char16_t(b2 | b3 << 8))};
+                refusalAllowed = true;
+            }
+            recalculates = false;
+            assign = [&z, fs] { z.setFormatSettings(fs); };
+            stored = [&z, fs] { return z.formatSettings() == fs; };
+            break;
+        }
+        case 6: {
+            const int slot = std::int8_t(in.Byte());
+            refusalExpected = slot < 0 || slot > 11;
+            recalculates = false;
+            assign = [&z, slot] { (void)z.Rate(TRateSlot(slot)); };
+            break;
+        }
+        default: {
+            const double v = std::int8_t(in.Byte()) / 3.0;
+            recalculates = false;
+            assign = [&z, v] { z.setOutputValue(v); };
+            break;
+        }
+        }
+
+        bool refused = false;
+        bool failed = false;
+        try {
+            assign();
+        } catch (const EArgumentError &) {
+            refused = true;
+        } catch (const Exception &) {
+            failed = true;
+        } catch (...) {
+            Fail("an assignment threw something outside the exception family");
+        }
+        const TState after(z);
+        if (refused) {
+            Check(refusalExpected || refusalAllowed, "a valid value was refused");
+            Check(after == before, "a refused value changed the converter");
+            continue;
+        }
+        Check(!refusalExpected, "a value the converter cannot hold was taken");
+        Check(stored(), "an accepted value was not stored");
+        if (!recalculates) {
+            Check(!failed, "an assignment without recalculation failed");
+            Check(after.OutputValue == before.OutputValue || (std::isnan(after.OutputValue) &&
+                                                              std::isnan(before.OutputValue)),
+                  "an assignment without recalculation changed OutputValue");
+            continue;
+        }
+        if (failed) {
+            Check(std::memcmp(&after.OutputValue, &before.OutputValue, sizeof(double)) == 0,
+                  "a failed recalculation changed OutputValue");
+            continue;
+        }
+        Check(std::isfinite(after.OutputValue), "a recalculation stored a non-finite result");
+        const std::optional<double> fresh = FreshResult(after);
+        Check(fresh.has_value() && std::memcmp(&*fresh, &after.OutputValue, sizeof(double)) == 0,
+              "the result depends on the assignments before, not only on the state");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -320,6 +622,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    if (size >= 1 && (data[0] & 0x40)) {
+        RunSequence(data + 1, size - 1, (data[0] & 0x80) != 0);
+        return 0;
+    }
     if (size < 3)
         return 0;
     TCase c;
@@ -328,7 +634,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     c.In = TInputCurrency(data[1] % 13);
     c.Out = TOutputCurrency(data[2] % 13);
     const auto *bytes = data + 3;
-    const qsizetype count = qsizetype(size - 3);
+    qsizetype count = qsizetype(size - 3);
+    if (data[0] & 0x20) {
+        if (count < 4)
+            return 0;
+        c.Fs = {QChar(char16_t(bytes[0] | bytes[1] << 8)), QChar(char16_t(bytes[2] | bytes[3] << 8))};
+        bytes += 4;
+        count -= 4;
+        if (!SeparatorsAccepted(c.Fs))
+            return 0;
+    }
     if (data[0] & 0x80) {
         c.Text = QString::fromUtf8(reinterpret_cast<const char *>(bytes), count);
     } else {
@@ -339,6 +654,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CurrentCase = &c;
 
     CheckTrim(c.Text);
+    CheckMessage(c.Text, c.Fs);
     if (const std::optional<double> amount = CheckReading(c.Text, c.Fs)) {
         CheckTwoDecimals(*amount, c.Fs);
         CheckGeneral(*amount, c.Fs);

@@ -139,7 +139,10 @@ QString ShownMessageText(const QString &message)
 
     QList<TLine> lines = SplitLines(message);
     qsizetype ellipsisLine = -1; // index of the kept line the "…" line goes before
+    QStringView ellipsisBreak;   // the line break that comes before the last line
     if (lines.size() > MaxShownLines) {
+        const TLine beforeLast = lines[lines.size() - 2];
+        ellipsisBreak = QStringView(message).sliced(beforeLast.End, beforeLast.Next - beforeLast.End);
         const TLine lastLine = lines.back();
         lines.resize(MaxShownLines - 2);
         lines.append(lastLine);
@@ -153,7 +156,7 @@ QString ShownMessageText(const QString &message)
         const TLine &line = lines[k];
         if (k == ellipsisLine) {
             out += Ellipsis;
-            out += QStringView(message).sliced(lines[k - 1].End, lines[k - 1].Next - lines[k - 1].End);
+            out += ellipsisBreak;
         }
         if (line.End - line.Begin <= MaxShownLineLength) {
             writer.Write(line.Begin, line.End);
