@@ -29,10 +29,9 @@ QString SeparatorFault(QChar c)
 
 [[noreturn]] void Refuse(const QString &which, QChar c, const QString &why)
 {
-    throw EArgumentError(QStringLiteral("Ungültiges %1 U+%2: %3")
-                             .arg(which, QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0'))
-                                             .toUpper(),
-                                  why));
+    throw EArgumentError(
+        QStringLiteral("Ungültiges %1 U+%2: %3")
+            .arg(which, QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper(), why));
 }
 
 } // namespace

@@ -23,15 +23,15 @@ const TRateTable &BuiltInRates()
 void CheckCurrency(TInputCurrency code)
 {
     if (code > icOther)
-        throw EArgumentError(QStringLiteral("Ungültige Eingabewährung %1 (erlaubt sind 0 bis 12)")
-                                 .arg(int(code)));
+        throw EArgumentError(
+            QStringLiteral("Ungültige Eingabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
 }
 
 void CheckCurrency(TOutputCurrency code)
 {
     if (code > ocOther)
-        throw EArgumentError(QStringLiteral("Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)")
-                                 .arg(int(code)));
+        throw EArgumentError(
+            QStringLiteral("Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
 }
 
 double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs)

@@ -18,8 +18,8 @@ namespace
 void CheckSlot(TRateSlot slot)
 {
     if (slot < rsDEM || slot > rsOther)
-        throw EArgumentError(QStringLiteral("Ungültiger Kursplatz %1 (erlaubt sind 0 bis 11)")
-                                 .arg(int(slot)));
+        throw EArgumentError(
+            QStringLiteral("Ungültiger Kursplatz %1 (erlaubt sind 0 bis 11)").arg(int(slot)));
 }
 
 } // namespace

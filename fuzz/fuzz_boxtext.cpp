@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         amount += QChar(char16_t(data[k] | data[k + 1] << 8));
 
     // As the error display builds it from the conversion error.
-    const QString message = Zelvar::WithFinalDot(
-        u'\'' + amount + QStringLiteral("' ist kein gültiger Gleitkommawert"));
+    const QString message =
+        Zelvar::WithFinalDot(u'\'' + amount + QStringLiteral("' ist kein gültiger Gleitkommawert"));
     if (message != u'\'' + amount + FixedEnd)
         Fail("the final dot was not added to the conversion message", message);
 
@@ -146,9 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool fits = message.size() <= MaxShownLineLength;
     for (const QChar c : message)
         fits = fits && !IsParagraphEnd(c.unicode()) && c.unicode() != 0x2028;
-    const auto withoutIsolates = [](QString s) {
-        return s.remove(QChar(Fsi)).remove(QChar(Pdi));
-    };
+    const auto withoutIsolates = [](QString s) { return s.remove(QChar(Fsi)).remove(QChar(Pdi)); };
     if (fits && withoutIsolates(shown) != withoutIsolates(message))
         Fail("a message that fits was not shown whole", shown);
     return 0;

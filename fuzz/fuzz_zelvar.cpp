@@ -330,8 +330,7 @@ void CheckMessage(const QString &text, const TFormatSettings &fs)
     try {
         StrToExtended(text, fs);
     } catch (const EConvertError &e) {
-        Check(e.Message() ==
-                  u'\'' + text + QStringLiteral("' ist kein gültiger Gleitkommawert"),
+        Check(e.Message() == u'\'' + text + QStringLiteral("' ist kein gültiger Gleitkommawert"),
               "the conversion message does not quote the text as it stands");
         CheckFinalDot(e.Message());
     } catch (...) {
@@ -503,7 +502,8 @@ void RunSequence(const std::uint8_t *data, std::size_t size, bool utf8)
         case 2: {
             const int slot = std::int8_t(in.Byte());
             const std::uint8_t length = in.Byte();
-            const QString text = in.Text(length == 255 ? in.Left() : length, utf8, z.formatSettings());
+            const QString text =
+                in.Text(length == 255 ? in.Left() : length, utf8, z.formatSettings());
             refusalExpected = slot < 0 || slot > 11;
             assign = [&z, slot, text] { z.setRate(TRateSlot(slot), text); };
             stored = [&z, slot, text] { return z.Rate(TRateSlot(slot)) == text; };
@@ -538,7 +538,8 @@ void RunSequence(const std::uint8_t *data, std::size_t size, bool utf8)
             const std::uint8_t pick = in.Byte();
             TFormatSettings fs;
             if (pick < 0x80) {
-                const std::size_t k = pick % (1 + OtherSeparators.size() + DegenerateSeparators.size());
+                const std::size_t k =
+                    pick % (1 + OtherSeparators.size() + DegenerateSeparators.size());
                 if (k == 0)
                     fs = GermanFormatSettings;
                 else if (k <= OtherSeparators.size())
@@ -592,8 +593,8 @@ void RunSequence(const std::uint8_t *data, std::size_t size, bool utf8)
         Check(stored(), "an accepted value was not stored");
         if (!recalculates) {
             Check(!failed, "an assignment without recalculation failed");
-            Check(after.OutputValue == before.OutputValue || (std::isnan(after.OutputValue) &&
-                                                              std::isnan(before.OutputValue)),
+            Check(after.OutputValue == before.OutputValue ||
+                      (std::isnan(after.OutputValue) && std::isnan(before.OutputValue)),
                   "an assignment without recalculation changed OutputValue");
             continue;
         }
@@ -638,7 +639,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (data[0] & 0x20) {
         if (count < 4)
             return 0;
-        c.Fs = {QChar(char16_t(bytes[0] | bytes[1] << 8)), QChar(char16_t(bytes[2] | bytes[3] << 8))};
+        c.Fs = {QChar(char16_t(bytes[0] | bytes[1] << 8)),
+                QChar(char16_t(bytes[2] | bytes[3] << 8))};
         bytes += 4;
         count -= 4;
         if (!SeparatorsAccepted(c.Fs))

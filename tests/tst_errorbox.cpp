@@ -213,18 +213,18 @@ void TestErrorBox::everyBoxShowsPlainText_data()
                                    << "Fehler beim Lesen von Zelvar1.InputCurrency: '" + Fsi +
                                           "<i>1,95583</i>" + Pdi + NotANumberEnd
                                    << readError + u'.' << int(QMessageBox::Critical);
-    QTest::newRow("start-up error")
-        << "start-up error" << "Anwendungsfehler"
-        << "\nFehler beim Lesen von Zelvar1.InputCurrency: '" + Fsi + "<i>1,95583</i>" + Pdi +
-               NotANumberEnd
-        << readError + u'.' << int(QMessageBox::Critical);
+    QTest::newRow("start-up error") << "start-up error"
+                                    << "Anwendungsfehler"
+                                    << "\nFehler beim Lesen von Zelvar1.InputCurrency: '" + Fsi +
+                                           "<i>1,95583</i>" + Pdi + NotANumberEnd
+                                    << readError + u'.' << int(QMessageBox::Critical);
     const QString about = QStringLiteral("Copyright © 2001-2026 Zelvar-Projekt\r"
                                          "Alle Rechte vorbehalten.\r\r"
                                          "E-Mail : kontakt@zelvar.example\r"
                                          "WEB   : https://zelvar.example/");
     QTest::newRow("design-time information")
-        << "about" << "TZelvar-Component version 1.01" << about << about
-        << int(QMessageBox::Information);
+        << "about"
+        << "TZelvar-Component version 1.01" << about << about << int(QMessageBox::Information);
 }
 
 void TestErrorBox::everyBoxShowsPlainText()
@@ -288,7 +288,8 @@ void TestErrorBox::shownText_data()
     row("empty quote: nothing to isolate", "'' ist kein gültiger Gleitkommawert.",
         "'' ist kein gültiger Gleitkommawert.");
     row("apostrophes inside the quote", "'a'b' x", "'" + fsi + "a'b" + pdi + "' x");
-    row("override is closed with the isolate", "'\u202Eab' x", "'" + fsi + "\u202Eab" + pdi + "' x");
+    row("override is closed with the isolate", "'\u202Eab' x",
+        "'" + fsi + "\u202Eab" + pdi + "' x");
     row("stray pop of an isolate dropped", "'a\u2069\u202Eb' x",
         "'" + fsi + "a\u202Eb" + pdi + "' x");
     row("isolates left open are closed", "'\u2067a\u2066b' x",

@@ -540,8 +540,7 @@ void TestZelvar::refusesSeparatorsThatCannotWork_data()
     const auto refused = [](const char *which, char16_t c, const char *why) {
         return QStringLiteral("EArgumentError: Ungültiges %1 U+%2: %3")
             .arg(QLatin1StringView(which),
-                 QStringLiteral("%1").arg(c, 4, 16, QChar(u'0')).toUpper(),
-                 QString::fromUtf8(why));
+                 QStringLiteral("%1").arg(c, 4, 16, QChar(u'0')).toUpper(), QString::fromUtf8(why));
     };
     const auto decimal = [&](char16_t c, const char *why) {
         return refused("Dezimaltrennzeichen", c, why);

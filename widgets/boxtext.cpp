@@ -142,7 +142,8 @@ QString ShownMessageText(const QString &message)
     QStringView ellipsisBreak;   // the line break that comes before the last line
     if (lines.size() > MaxShownLines) {
         const TLine beforeLast = lines[lines.size() - 2];
-        ellipsisBreak = QStringView(message).sliced(beforeLast.End, beforeLast.Next - beforeLast.End);
+        ellipsisBreak =
+            QStringView(message).sliced(beforeLast.End, beforeLast.Next - beforeLast.End);
         const TLine lastLine = lines.back();
         lines.resize(MaxShownLines - 2);
         lines.append(lastLine);
