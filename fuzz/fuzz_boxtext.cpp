@@ -39,6 +39,20 @@ bool IsParagraphEnd(char16_t u)
     return u == u'\n' || u == u'\r' || (u >= 0x1C && u <= 0x1E) || u == 0x85 || u == 0x2029;
 }
 
+// The box shows every line break as a line feed.
+QString LineFeedsOnly(const QString &message)
+{
+    QString out;
+    out.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const char16_t u = message[i].unicode();
+        if (u == u'\r' && i + 1 < message.size() && message[i + 1] == u'\n')
+            continue; // the LF that follows stands for the pair
+        out += IsParagraphEnd(u) || u == 0x2028 ? QChar(u'\n') : message[i];
+    }
+    return out;
+}
+
 // Removing the marks the box may add leaves a subsequence of the message without them.
 bool AddsOnlyMarks(const QString &message, const QString &shown)
 {
@@ -115,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("the final dot was not added to the conversion message", message);
 
     const QString shown = ShownMessageText(message);
-    if (!AddsOnlyMarks(message, shown))
+    if (!AddsOnlyMarks(LineFeedsOnly(message), shown))
         Fail("the shown text holds characters the message does not", shown);
     if (!shown.endsWith(FixedEnd))
         Fail("the shown text lost the fixed end of the message", shown);

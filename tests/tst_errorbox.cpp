@@ -224,7 +224,8 @@ void TestErrorBox::everyBoxShowsPlainText_data()
                                          "WEB   : https://zelvar.example/");
     QTest::newRow("design-time information")
         << "about"
-        << "TZelvar-Component version 1.01" << about << about << int(QMessageBox::Information);
+        << "TZelvar-Component version 1.01" << QString(about).replace(u'\r', u'\n') << about
+        << int(QMessageBox::Information);
 }
 
 void TestErrorBox::everyBoxShowsPlainText()
@@ -297,7 +298,7 @@ void TestErrorBox::shownText_data()
     row("balanced isolates kept", "'\u2067a\u2069' x", "'" + fsi + "\u2067a\u2069" + pdi + "' x");
     row("quote over two lines isolated per line", "'a\u202E\nb' x",
         "'" + fsi + "a\u202E" + pdi + "\n" + fsi + "b" + pdi + "' x");
-    row("line breaks kept as they are", "a\rb\r\nc\u2029d", "a\rb\r\nc\u2029d");
+    row("every line break shown as a line feed", "a\rb\r\nc\u2029d", "a\nb\nc\nd");
     row("line of 160 kept", QString(160, u'z'), QString(160, u'z'));
     row("line of 161: 106 in front, 53 at the end", QString(106, u'a') + u'b' + QString(54, u'c'),
         QString(106, u'a') + u'\u2026' + QString(53, u'c'));

@@ -139,11 +139,7 @@ QString ShownMessageText(const QString &message)
 
     QList<TLine> lines = SplitLines(message);
     qsizetype ellipsisLine = -1; // index of the kept line the "…" line goes before
-    QStringView ellipsisBreak;   // the line break that comes before the last line
     if (lines.size() > MaxShownLines) {
-        const TLine beforeLast = lines[lines.size() - 2];
-        ellipsisBreak =
-            QStringView(message).sliced(beforeLast.End, beforeLast.Next - beforeLast.End);
         const TLine lastLine = lines.back();
         lines.resize(MaxShownLines - 2);
         lines.append(lastLine);
@@ -157,7 +153,7 @@ QString ShownMessageText(const QString &message)
         const TLine &line = lines[k];
         if (k == ellipsisLine) {
             out += Ellipsis;
-            out += ellipsisBreak;
+            out += u'\n';
         }
         if (line.End - line.Begin <= MaxShownLineLength) {
             writer.Write(line.Begin, line.End);
@@ -170,7 +166,10 @@ QString ShownMessageText(const QString &message)
             writer.Write(tailBegin, line.End);
         }
         writer.Close();
-        out += QStringView(message).sliced(line.End, line.Next - line.End);
+        // Qt's plain-text label breaks lines at a line feed only: a lone CR, as the
+        // information box joins its lines, would run them together.
+        if (line.Next > line.End)
+            out += u'\n';
     }
     return out;
 }

@@ -18,6 +18,7 @@ inline constexpr qsizetype MaxShownLineLength = 160;
 //   and isolates it leaves open or closes too often are balanced, so that no bidirectional
 //   control in it can reorder the fixed parts of the message;
 // - a line longer than MaxShownLineLength keeps its beginning and end around "…", and of more
-//   than MaxShownLines lines the first ones and the last are kept around a line "…".
+//   than MaxShownLines lines the first ones and the last are kept around a line "…";
+// - every line break (CR, CR LF, LF, U+2029, ...) is shown as a line feed.
 // Runs in time linear in the message's length.
 QString ShownMessageText(const QString &message);
