@@ -4,6 +4,7 @@
 // The about window, offscreen. ShowModal blocks in its own event loop, so each test acts from
 // a timer inside that loop, once the window is active; a watchdog closes the window if a step
 // fails to, so a broken key fails the test instead of hanging it.
+#include "appframe.h"
 #include "messagebox.h"
 #include "Unit2.h"
 #include "zelvar.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace Zelvar;
@@ -72,6 +74,7 @@ private:
     // window never became active or the watchdog had to close it.
     bool RunModal(TForm2 &form, const std::function<void()> &step);
 
+    std::unique_ptr<TApplicationFrame> FFrame;
     QList<TMessageBoxRequest> FBoxes;
     TMessagePresenter FPrevious;
 };
@@ -80,10 +83,12 @@ void TestAbout::init()
 {
     FBoxes.clear();
     FPrevious = SetMessagePresenter([this](const TMessageBoxRequest &r) { FBoxes.append(r); });
+    FFrame = std::make_unique<TApplicationFrame>(*qApp);
 }
 
 void TestAbout::cleanup()
 {
+    FFrame.reset();
     SetMessagePresenter(FPrevious);
 }
 
@@ -129,7 +134,7 @@ void TestAbout::keysAndButtonsClose()
     QVERIFY(QTest::qWaitForWindowActive(&main.Window));
     QCOMPARE(QApplication::focusWidget(), main.Second);
 
-    TForm2 form(&main.Window);
+    TForm2 form(*FFrame, &main.Window);
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
     QVERIFY(ok);
 
@@ -183,7 +188,7 @@ void TestAbout::reopensWhereItWasLeft()
 {
     TMainWindow main;
     QVERIFY(QTest::qWaitForWindowActive(&main.Window));
-    TForm2 form(&main.Window);
+    TForm2 form(*FFrame, &main.Window);
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
 
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -230,7 +235,7 @@ void TestAbout::linksAskTheDesktop()
     QFETCH(QString, address);
     QFETCH(int, outcome);
 
-    TForm2 form;
+    TForm2 form(*FFrame);
     QStringList requests;
     form.setUrlOpener([&](const QUrl &url) {
         requests.append(url.toString());
@@ -254,7 +259,7 @@ void TestAbout::linksAskTheDesktop()
 
 void TestAbout::releaseOutsideIsNoClick()
 {
-    TForm2 form;
+    TForm2 form(*FFrame);
     int requests = 0;
     form.setUrlOpener([&](const QUrl &) { return ++requests, true; });
     form.show();
@@ -270,7 +275,7 @@ void TestAbout::textsFitTheirLabels()
 {
     // The fonts on Linux differ from those the layout was made with: every text must still fit
     // the place its label has, or it would be cut off.
-    TForm2 form;
+    TForm2 form(*FFrame);
     const QList<QLabel *> labels = form.findChildren<QLabel *>();
     QVERIFY(labels.size() >= 8);
     for (const QLabel *label : labels) {
@@ -303,7 +308,7 @@ void TestAbout::controlsLieInStoredOrder()
     QFETCH(QPoint, point);
     QFETCH(QString, top);
 
-    TForm2 form;
+    TForm2 form(*FFrame);
     const QWidget *child = form.childAt(point);
     QVERIFY(child);
     QCOMPARE(child->objectName(), top);
@@ -311,7 +316,7 @@ void TestAbout::controlsLieInStoredOrder()
 
 void TestAbout::describesTheWindow()
 {
-    TForm2 form;
+    TForm2 form(*FFrame);
     QCOMPARE(form.objectName(), QStringLiteral("Form2"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Informationen über dieses Programm"));
     QCOMPARE(form.minimumSize(), QSize(295, 173));
@@ -333,7 +338,7 @@ void TestAbout::describesTheWindow()
 
 void TestAbout::picturesLeaveTheirGroundUnpainted()
 {
-    TForm2 form;
+    TForm2 form(*FFrame);
     const QImage badge = form.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().toImage();
     QCOMPARE(badge.size(), QSize(51, 61));
     QCOMPARE(qAlpha(badge.pixel(0, badge.height() - 1)), 0);
