@@ -139,6 +139,10 @@ void TForm1::Convert()
 
     ui->Edit2->setText(FormatTwoDecimals(Zelvar1->OutputValue(), fs));
     ui->Edit2->setToolTip(FormatGeneral(Zelvar1->OutputValue(), fs));
+    // The hint is the field's description: a screen reader that is not told keeps reading the
+    // old one.
+    QAccessibleEvent described(ui->Edit2, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void TForm1::BitBtn1Click()
