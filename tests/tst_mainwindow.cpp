@@ -3,10 +3,11 @@
 //
 // The main window driven like a user does: key events into the amount field, choices in the
 // lists' popups or with keys, so the real signals fire. Message boxes are caught by the
-// presenter. Expected figures come from the rules' own examples or exact arithmetic.
+// presenter. Expected figures are the documented conversions or exact arithmetic.
 #include "appframe.h"
 #include "exceptions.h"
 #include "messagebox.h"
+#include "support.h"
 #include "Unit1.h"
 #include "zelvar.h"
 
@@ -26,16 +27,9 @@ using namespace Zelvar;
 namespace
 {
 
-const QString Title = QStringLiteral("TZelvar Demo 1.01");
-
 // Positions in the two lists.
 enum { InDEM = 0, InITL = 5, InEUR = 11 };
 enum { OutEUR = 0, OutITL = 6, OutDEM = 11 };
-
-QString NotANumber(const QString &text)
-{
-    return QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Gleitkommawert.");
-}
 
 } // namespace
 
@@ -323,11 +317,11 @@ void TestMainWindow::badAmountsShowTheirErrorAndKeepTheResult_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters") << int(OutEUR) << "abc" << NotANumber(QStringLiteral("abc"));
+    QTest::newRow("letters") << int(OutEUR) << "abc" << ShownNotANumber(QStringLiteral("abc"));
     QTest::newRow("dots replaced in the message")
-        << int(OutEUR) << "1.000,50" << NotANumber(QStringLiteral("1,000,50"));
-    QTest::newRow("a tab is no blank") << int(OutEUR) << "12\t" << NotANumber("12\t");
-    QTest::newRow("blank inside") << int(OutEUR) << "1 000" << NotANumber("1 000");
+        << int(OutEUR) << "1.000,50" << ShownNotANumber(QStringLiteral("1,000,50"));
+    QTest::newRow("a tab is no blank") << int(OutEUR) << "12\t" << ShownNotANumber("12\t");
+    QTest::newRow("blank inside") << int(OutEUR) << "1 000" << ShownNotANumber("1 000");
     QTest::newRow("beyond a double")
         << int(OutEUR) << "1E309" << QStringLiteral("Gleitkommaüberlauf.");
     QTest::newRow("conversion beyond a double")
@@ -398,7 +392,7 @@ void TestMainWindow::choosingWithAnInvalidTextAssignsTheCurrency()
     choose(combo("ComboBox2"), OutITL);
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Text, NotANumber(QStringLiteral("abc")));
+    QCOMPARE(boxes[0].Text, ShownNotANumber(QStringLiteral("abc")));
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("0,51"));
     // The assignment before the failing step stays, and the converter recalculated with it.
     QCOMPARE(zelvar()->OutputCurrency(), ocITL);
@@ -465,7 +459,7 @@ void TestMainWindow::recoversFromAnOverflowLeftByTheAmount_data()
                                                       << "1E305";
     QTest::newRow("emptying the field") << "clear" << overflow << "0,00"
                                         << "0";
-    QTest::newRow("typing a bad amount") << "paste:abc" << NotANumber("abc") << "0,00"
+    QTest::newRow("typing a bad amount") << "paste:abc" << ShownNotANumber("abc") << "0,00"
                                          << "0";
     QTest::newRow("choosing with the amount still too large") << "in:11" << overflow << "0,00"
                                                               << "0";
@@ -576,21 +570,15 @@ void TestMainWindow::exitButton()
 
 void TestMainWindow::localeChangeRefreshesTheSeparators()
 {
-    const auto changeLocale = [](const QLocale &locale) {
-        QLocale::setDefault(locale);
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-    };
-
     // Under a decimal point the built-in rate texts no longer read.
-    changeLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ChangeLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     type(QStringLiteral("1"));
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Text, NotANumber(QStringLiteral("1,95583")));
+    QCOMPARE(boxes[0].Text, ShownNotANumber(QStringLiteral("1,95583")));
 
     // A comma and a narrow no-break space: the result is read and written with them.
     const QLocale french(QLocale::French, QLocale::France);
-    changeLocale(french);
+    ChangeLocale(french);
     choose(combo("ComboBox1"), InEUR);
     choose(combo("ComboBox2"), OutITL);
     QCOMPARE(edit("Edit2")->text(),
@@ -605,7 +593,7 @@ void TestMainWindow::failingFormCreateIsShownAndTheWindowStays()
     build(stored);
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Text, NotANumber(QStringLiteral("abc")));
+    QCOMPARE(boxes[0].Text, ShownNotANumber(QStringLiteral("abc")));
     QCOMPARE(boxes[0].Caption, Title);
     QCOMPARE(edit("Edit2")->text(), QString());
     QCOMPARE(combo("ComboBox1")->currentIndex(), int(InDEM));
