@@ -13,9 +13,11 @@
 
 #include <memory>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -60,6 +62,12 @@ private slots:
     void recoversFromAnOverflowLeftByTheAmount();
     void tabOrderAndAccelerators();
     void statusBarClickShowsTheAboutWindow();
+    void keyboardAndScreenReadersOpenTheAboutWindow_data();
+    void keyboardAndScreenReadersOpenTheAboutWindow();
+    void controlsAreNamedForScreenReaders_data();
+    void controlsAreNamedForScreenReaders();
+    void statusBarFitsLargerFonts_data();
+    void statusBarFitsLargerFonts();
     void exitButton_data();
     void exitButton();
     void localeChangeRefreshesTheSeparators();
@@ -535,6 +543,135 @@ void TestMainWindow::statusBarClickShowsTheAboutWindow()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("Gleitkommadivision durch Null."));
     QCOMPARE(bar->toolTip(), QStringLiteral("Klick mich"));
+}
+
+void TestMainWindow::keyboardAndScreenReadersOpenTheAboutWindow_data()
+{
+    QTest::addColumn<QString>("focus"); // empty: the status bar's accessible Press action
+
+    QTest::newRow("F1 in the amount field") << "Edit1";
+    QTest::newRow("F1 in the output list") << "ComboBox2";
+    QTest::newRow("F1 on the exit button") << "BitBtn1";
+    QTest::newRow("Press action of the status bar") << "";
+}
+
+void TestMainWindow::keyboardAndScreenReadersOpenTheAboutWindow()
+{
+    QFETCH(QString, focus);
+
+    int shown = 0;
+    form->setShowAbout([&shown] { ++shown; });
+    if (focus.isEmpty()) {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(
+            form->findChild<QWidget *>(QStringLiteral("StatusBar1")));
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Klick mich"));
+        QVERIFY(bar->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        bar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QWidget *target = form->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+    QCOMPARE(shown, 1);
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestMainWindow::controlsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label"); // the label that names it too, if any
+
+    QTest::newRow("window") << "Form1" << QAccessible::Window << "TZelvar Demo-Projekt 1.01"
+                            << "";
+    QTest::newRow("amount") << "Edit1" << QAccessible::EditableText << "Eingabebetrag"
+                            << "";
+    QTest::newRow("input list") << "ComboBox1" << QAccessible::ComboBox << "Eingabewährung"
+                                << "Label1";
+    QTest::newRow("result") << "Edit2" << QAccessible::EditableText << "Ausgabebetrag"
+                            << "";
+    QTest::newRow("output list") << "ComboBox2" << QAccessible::ComboBox << "Ausgabewährung"
+                                 << "Label2";
+    QTest::newRow("exit button") << "BitBtn1" << QAccessible::Button << "Beenden"
+                                 << "";
+    QTest::newRow("status bar") << "StatusBar1" << QAccessible::StatusBar
+                                << "Copyright © 2001-2026 Zelvar-Projekt"
+                                << "";
+}
+
+void TestMainWindow::controlsAreNamedForScreenReaders()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+
+    QWidget *widget = control == u"Form1" ? form.get() : form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(read->role(), role);
+    QCOMPARE(read->text(QAccessible::Name), name);
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        // The chosen item stays readable as the value and in the list below.
+        QCOMPARE(read->text(QAccessible::Value), list->currentText());
+        QCOMPARE(read->childCount(), 1);
+        QCOMPARE(read->child(0)->object(), list->view());
+    }
+    if (!label.isEmpty()) {
+        auto *buddy = form->findChild<QLabel *>(label);
+        QCOMPARE(buddy->text(), QStringLiteral("Währung"));
+        QCOMPARE(buddy->buddy(), widget);
+        bool labelled = false;
+        const auto relations = read->relations(QAccessible::Label);
+        for (const auto &[other, relation] : relations)
+            labelled = labelled || other->object() == buddy;
+        QVERIFY(labelled);
+    }
+}
+
+void TestMainWindow::statusBarFitsLargerFonts_data()
+{
+    QTest::addColumn<int>("points"); // 0: the platform's default font
+
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 pt") << 14;
+    QTest::newRow("16 pt") << 16;
+    QTest::newRow("24 pt") << 24;
+}
+
+void TestMainWindow::statusBarFitsLargerFonts()
+{
+    QFETCH(int, points);
+
+    const QFont before = QApplication::font();
+    if (points)
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    build();
+    QApplication::setFont(before);
+
+    auto *bar = form->findChild<QLabel *>(QStringLiteral("StatusBar1"));
+    const QFontMetrics metrics = bar->fontMetrics();
+    QCOMPARE(metrics.height(),
+             QFontMetrics(points ? QFont(QStringLiteral("DejaVu Sans"), points) : before).height());
+    const QRect text = bar->contentsRect();
+    if (bar->wordWrap())
+        QVERIFY(bar->heightForWidth(bar->width()) <= bar->height());
+    else
+        QVERIFY(metrics.horizontalAdvance(bar->text()) <= text.width() &&
+                metrics.height() <= text.height());
+    // The bar grows downwards only: the rest of the window keeps its place and size.
+    QCOMPARE(bar->geometry().topLeft(), QPoint(0, 154));
+    QCOMPARE(bar->width(), 427);
+    QCOMPARE(bar->geometry().bottom() + 1, form->height());
+    QCOMPARE(form->width(), 427);
+    QCOMPARE(form->findChild<QWidget *>(QStringLiteral("GroupBox2"))->geometry(),
+             QRect(212, 12, 209, 105));
+    if (metrics.height() + 2 * bar->frameWidth() <= 19)
+        QCOMPARE(form->size(), QSize(427, 173));
 }
 
 void TestMainWindow::exitButton_data()
