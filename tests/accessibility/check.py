@@ -3,12 +3,18 @@
 # SPDX-License-Identifier: MIT
 """Reads the running zelvar-demo as a screen reader does, over AT-SPI, and works it with keys.
 
-Checks the names and roles of the main window's controls, that typing an amount updates the
-result field's text and description with events, that F1 opens the about window with its
-links on Tab, and that a bad amount shows an alert with its message. Every wait is bounded;
-the last line is "accessibility: PASS" or "accessibility: FAIL: <what>".
+Starts the program itself, after its listeners are registered: Qt sends only the events that
+someone listens to, and learns of a later listener with a delay. Checks the names and roles of
+the main window's controls, that typing an amount updates the result field's text and
+description with events, that F1 opens the about window with its links on Tab, that a bad
+amount shows an alert with its message, and that "Beenden" ends the program with exit code 0.
+Every wait is bounded; the last line is "accessibility: PASS" or "accessibility: FAIL: <what>".
 Run by tests/accessibility/run, which provides the buses and the display.
+
+Usage: check.py <zelvar-demo> <log file>
 """
+import os
+import subprocess
 import sys
 import time
 
@@ -144,7 +150,12 @@ def main_window_tree(app):
     return frame, amount, result
 
 
-def typing_updates_the_result(amount, result):
+def active(node):
+    return node.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def typing_updates_the_result(frame, amount, result):
+    wait_for("the main window to be active", lambda: active(frame))
     wait_for("the amount field's focus", lambda: focused(amount))
     events.clear()
     key(KEY_1)  # replaces the selected "0,00"
@@ -199,22 +210,43 @@ def close(frame):
     action.doAction(actions(button).index("Press"))
 
 
-def main():
+def start(program, log):
+    environment = dict(os.environ)
+    # Qt 6.4 registers only when it finds the accessibility bus itself.
+    environment.pop("AT_SPI_BUS_ADDRESS", None)
+    environment.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="de_DE.UTF-8",
+                       LC_ALL="de_DE.UTF-8")
+    return subprocess.Popen([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
+
+
+def main(program, log_path):
     for kind in ("object:text-changed", "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(record, kind)
-    try:
-        app = wait_for("the program on the accessibility bus", application)
-        frame, amount, result = main_window_tree(app)
-        typing_updates_the_result(amount, result)
-        f1_opens_the_about_window(app)
-        error_box_is_an_alert(app, amount)
-        close(frame)
-    except Failure as failure:
-        print("accessibility: FAIL: " + str(failure), flush=True)
-        return 1
+    with open(log_path, "wb") as log:
+        process = start(program, log)
+        try:
+            app = wait_for("the program on the accessibility bus", application)
+            frame, amount, result = main_window_tree(app)
+            typing_updates_the_result(frame, amount, result)
+            f1_opens_the_about_window(app)
+            error_box_is_an_alert(app, amount)
+            close(frame)
+            try:
+                code = process.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                raise Failure("the program did not end after Beenden")
+            check(code == 0, "exit code %d after Beenden" % code)
+        except Failure as failure:
+            print("accessibility: FAIL: " + str(failure), flush=True)
+            return 1
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
     print("accessibility: PASS", flush=True)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1], sys.argv[2]))
