@@ -373,8 +373,9 @@ void TestAbout::linksStayReadable()
 
     // Fusion, as on a desktop without a platform theme; the palette changes while the window
     // exists, as when the user switches the theme.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm2 form(*FFrame);
-    form.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    form.setStyle(fusion.get());
     QPalette palette = form.style()->standardPalette();
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
