@@ -3,16 +3,20 @@
 
 #include "Unit1.h"
 
+#include "accessibility.h"
 #include "appframe.h"
 #include "exceptions.h"
 #include "floattext.h"
+#include "placement.h"
+#include "ui_Unit1.h"
 #include "zelvar.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
+#include <QAccessible>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QShortcut>
 
 using namespace Zelvar;
 
@@ -52,19 +56,24 @@ std::span<const TStoredValue> Zelvar1StoredValues()
 
 TForm1::TForm1(TApplicationFrame &application, std::span<const TStoredValue> zelvar1Stored,
                QWidget *parent)
-    : QWidget(parent), Application(application)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Application(application)
 {
+    InstallAccessibility();
     // A fixed-size window with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setupUi(this);
+    ui->setupUi(this);
 
     // The resources may be missing in a bare build: the button then shows no picture.
     QIcon door;
     door.addFile(QStringLiteral(":/zelvar/exit.png"), QSize(16, 16), QIcon::Normal);
     door.addFile(QStringLiteral(":/zelvar/exit-disabled.png"), QSize(16, 16), QIcon::Disabled);
-    BitBtn1->setIcon(door);
-    StatusBar1->setFont(QApplication::font("QStatusBar"));
+    ui->BitBtn1->setIcon(door);
+    ui->StatusBar1->setFont(QApplication::font("QStatusBar"));
+    FitStatusBar();
+    // The status bar takes no focus; F1 opens the about window from the keyboard.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TForm1::StatusBar1Click);
 
     Zelvar1 = new TZelvar(this);
     Zelvar1->setObjectName(QStringLiteral("Zelvar1"));
@@ -76,15 +85,17 @@ TForm1::TForm1(TApplicationFrame &application, std::span<const TStoredValue> zel
 
     Application.Guarded([this] { FormCreate(); });
 
-    Edit1->setFocus();
-    Edit1->selectAll();
+    ui->Edit1->setFocus();
+    ui->Edit1->selectAll();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
     // Selecting from code raises no change event, hence the explicit first conversion.
-    ComboBox1->setCurrentIndex(0);
-    ComboBox2->setCurrentIndex(0);
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->ComboBox2->setCurrentIndex(0);
     Convert();
 }
 
@@ -108,16 +119,16 @@ void TForm1::Convert()
         }
     };
 
-    const int input = ComboBox1->currentIndex();
+    const int input = ui->ComboBox1->currentIndex();
     if (input >= 0 && input < int(InputCodes.size()))
         recalculate([&] { Zelvar1->setInputCurrency(InputCodes[input]); });
-    const int output = ComboBox2->currentIndex();
+    const int output = ui->ComboBox2->currentIndex();
     if (output >= 0 && output < int(OutputCodes.size()))
         recalculate([&] { Zelvar1->setOutputCurrency(OutputCodes[output]); });
 
     // The dot always counts as the decimal mark. Emptiness is judged on a trimmed copy, but
     // the reading sees the text with its blanks and control characters.
-    const QString text = QString(Edit1->text()).replace(u'.', u',');
+    const QString text = QString(ui->Edit1->text()).replace(u'.', u',');
     const TFormatSettings &fs = Application.FormatSettings();
     if (!TrimControls(text).isEmpty()) {
         Zelvar1->setInputValue(StrToFloat(text, fs));
@@ -126,8 +137,12 @@ void TForm1::Convert()
     if (held)
         std::rethrow_exception(held);
 
-    Edit2->setText(FormatTwoDecimals(Zelvar1->OutputValue(), fs));
-    Edit2->setToolTip(FormatGeneral(Zelvar1->OutputValue(), fs));
+    ui->Edit2->setText(FormatTwoDecimals(Zelvar1->OutputValue(), fs));
+    ui->Edit2->setToolTip(FormatGeneral(Zelvar1->OutputValue(), fs));
+    // The hint is the field's description: a screen reader that is not told keeps reading the
+    // old one.
+    QAccessibleEvent described(ui->Edit2, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void TForm1::BitBtn1Click()
@@ -148,15 +163,28 @@ void TForm1::ApplyFormatSettings()
     Zelvar1->setFormatSettings(Application.FormatSettings());
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void TForm1::FitStatusBar()
 {
-    if (!FShownBefore) {
-        FShownBefore = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect area = QRect(QPoint(), size());
-            area.moveCenter(screen->availableGeometry().center());
-            move(area.topLeft());
-        }
+    // The bar follows the system's status-bar font. A larger font grows the bar, and the window
+    // with it, downwards; a text too wide for one line wraps. The stored size stays as long as
+    // the text fits it.
+    QLabel *bar = ui->StatusBar1;
+    const QRect stored = bar->geometry();
+    const int frame = 2 * bar->frameWidth();
+    const int lineWidth = bar->fontMetrics().horizontalAdvance(bar->text());
+    bar->setWordWrap(lineWidth > stored.width() - frame - 2);
+    const int textHeight = bar->wordWrap() ? bar->heightForWidth(stored.width())
+                                           : bar->fontMetrics().height() + frame + 2;
+    const int height = std::max(stored.height(), textHeight);
+    bar->setGeometry(stored.x(), stored.y(), stored.width(), height);
+    setFixedSize(width(), std::max(this->height(), stored.y() + height));
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !FPlaced) {
+        CentreOnPrimaryScreen(*this);
+        FPlaced = true;
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }

@@ -7,14 +7,18 @@
 #pragma once
 
 #include "storedvalues.h"
-#include "ui_Unit1.h"
 
 #include <functional>
+#include <memory>
 #include <QWidget>
 #include <span>
 #include <utility>
 
 class TApplicationFrame;
+namespace Ui
+{
+class TForm1;
+}
 namespace Zelvar
 {
 class TZelvar;
@@ -23,7 +27,7 @@ class TZelvar;
 // Zelvar1's stored values in their stored order: the currencies, then the built-in rates.
 std::span<const TStoredValue> Zelvar1StoredValues();
 
-class TForm1 : public QWidget, private Ui::TForm1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -34,10 +38,14 @@ public:
     explicit TForm1(TApplicationFrame &application,
                     std::span<const TStoredValue> zelvar1Stored = Zelvar1StoredValues(),
                     QWidget *parent = nullptr);
+    ~TForm1() override;
 
-    // Shows the about window modally and returns when it is closed; a click on the status bar
-    // calls it. Start-up hands it over once the about window exists.
+    // Shows the about window modally and returns when it is closed; a click on the status bar,
+    // its accessible action and F1 call it. Start-up hands it over once the about window exists.
     void setShowAbout(std::function<void()> showModal) { FShowAbout = std::move(showModal); }
+
+    // The first showing centres the window on the primary screen.
+    void setVisible(bool visible) override;
 
 public slots:
     // The handlers that Unit1.ui binds to the controls' events.
@@ -45,16 +53,15 @@ public slots:
     void BitBtn1Click();
     void StatusBar1Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void FormCreate();
     void Convert();
     void ApplyFormatSettings();
+    void FitStatusBar();
 
+    std::unique_ptr<Ui::TForm1> ui;
     TApplicationFrame &Application;
     Zelvar::TZelvar *Zelvar1;
     std::function<void()> FShowAbout;
-    bool FShownBefore = false;
+    bool FPlaced = false;
 };

@@ -3,16 +3,19 @@
 
 #include "Unit2.h"
 
+#include "accessibility.h"
+#include "appframe.h"
+#include "placement.h"
 #include "ui_Unit2.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
-TForm2::TForm2(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), FOpenUrl(&QDesktopServices::openUrl)
+TForm2::TForm2(TApplicationFrame &application, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), Application(application),
+      FOpenUrl(&QDesktopServices::openUrl)
 {
+    InstallAccessibility();
     ui->setupUi(this);
     // A fixed dialog frame: title and close box, nothing to resize or minimise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -29,9 +32,7 @@ int TForm2::ShowModal()
 void TForm2::setVisible(bool visible)
 {
     if (visible && !FPlaced) {
-        QRect area = rect();
-        area.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        setGeometry(area); // marks the window as placed, so Qt keeps the position from now on
+        CentreOnPrimaryScreen(*this);
         FPlaced = true;
     }
     QDialog::setVisible(visible);
@@ -44,17 +45,17 @@ void TForm2::setUrlOpener(TUrlOpener opener)
 
 void TForm2::BitBtn1Click()
 {
-    close();
+    Application.Guarded([this] { close(); });
 }
 
 void TForm2::Label5Click()
 {
-    Open(QUrl(QStringLiteral("mailto:kontakt@zelvar.example")));
+    Application.Guarded([this] { Open(QUrl(QStringLiteral("mailto:kontakt@zelvar.example"))); });
 }
 
 void TForm2::Label7Click()
 {
-    Open(QUrl(QStringLiteral("https://zelvar.example/")));
+    Application.Guarded([this] { Open(QUrl(QStringLiteral("https://zelvar.example/"))); });
 }
 
 void TForm2::Open(const QUrl &url)

@@ -3,7 +3,8 @@
 //
 // TForm2, the about window: the component's name as a logo, the program's name and version, a
 // badge, the maker's copyright and two links, one for a mail to the author and one for the
-// maker's web site. Start-up creates it hidden; the main window shows it with ShowModal.
+// maker's web site; the links take the focus from Tab (after OK) and open on Enter or Space.
+// Start-up creates it hidden; the main window shows it with ShowModal.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class TApplicationFrame;
 namespace Ui
 {
 class TForm2;
@@ -25,7 +27,8 @@ public:
     // Asks the desktop to open an address; the answer is not looked at.
     using TUrlOpener = std::function<bool(const QUrl &)>;
 
-    explicit TForm2(QWidget *parent = nullptr);
+    // The handlers report through the application's error display.
+    explicit TForm2(TApplicationFrame &application, QWidget *parent = nullptr);
     ~TForm2() override;
 
     // Shows the window modally and returns when it is closed (exec() does the same). The first
@@ -38,6 +41,7 @@ public:
     void setUrlOpener(TUrlOpener opener);
 
 public slots:
+    // The handlers that Unit2.ui binds to the controls' events.
     void BitBtn1Click();
     void Label5Click();
     void Label7Click();
@@ -50,6 +54,7 @@ private:
     void Open(const QUrl &url);
 
     std::unique_ptr<Ui::TForm2> ui;
+    TApplicationFrame &Application;
     TUrlOpener FOpenUrl;
     bool FPlaced = false;
 };

@@ -4,21 +4,27 @@
 // The about window, offscreen. ShowModal blocks in its own event loop, so each test acts from
 // a timer inside that loop, once the window is active; a watchdog closes the window if a step
 // fails to, so a broken key fails the test instead of hanging it.
+#include "appframe.h"
+#include "clicklabel.h"
 #include "messagebox.h"
 #include "Unit2.h"
 #include "zelvar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace Zelvar;
@@ -27,6 +33,7 @@ namespace
 {
 
 enum class TCloseBy { Click, Enter, Space, AltO, CloseBox, Escape };
+enum class TActivateBy { Click, Enter, Space, PressAction };
 
 // A stand-in for the main window: two fields, the second one focused.
 struct TMainWindow {
@@ -61,6 +68,10 @@ private slots:
     void linksAskTheDesktop_data();
     void linksAskTheDesktop();
     void releaseOutsideIsNoClick();
+    void tabReachesTheLinksAfterOK();
+    void linksStayReadable_data();
+    void linksStayReadable();
+    void screenReadersReadTheLogoOnce();
     void textsFitTheirLabels();
     void controlsLieInStoredOrder_data();
     void controlsLieInStoredOrder();
@@ -72,6 +83,7 @@ private:
     // window never became active or the watchdog had to close it.
     bool RunModal(TForm2 &form, const std::function<void()> &step);
 
+    std::unique_ptr<TApplicationFrame> FFrame;
     QList<TMessageBoxRequest> FBoxes;
     TMessagePresenter FPrevious;
 };
@@ -80,10 +92,12 @@ void TestAbout::init()
 {
     FBoxes.clear();
     FPrevious = SetMessagePresenter([this](const TMessageBoxRequest &r) { FBoxes.append(r); });
+    FFrame = std::make_unique<TApplicationFrame>(*qApp);
 }
 
 void TestAbout::cleanup()
 {
+    FFrame.reset();
     SetMessagePresenter(FPrevious);
 }
 
@@ -129,7 +143,7 @@ void TestAbout::keysAndButtonsClose()
     QVERIFY(QTest::qWaitForWindowActive(&main.Window));
     QCOMPARE(QApplication::focusWidget(), main.Second);
 
-    TForm2 form(&main.Window);
+    TForm2 form(*FFrame, &main.Window);
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
     QVERIFY(ok);
 
@@ -183,7 +197,7 @@ void TestAbout::reopensWhereItWasLeft()
 {
     TMainWindow main;
     QVERIFY(QTest::qWaitForWindowActive(&main.Window));
-    TForm2 form(&main.Window);
+    TForm2 form(*FFrame, &main.Window);
     auto *ok = form.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
 
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -212,15 +226,24 @@ void TestAbout::linksAskTheDesktop_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("outcome"); // 0 opened, 1 the desktop refuses, 2 the opener throws
+    QTest::addColumn<TActivateBy>("by");
 
     const QString mail = QStringLiteral("mailto:kontakt@zelvar.example");
     const QString web = QStringLiteral("https://zelvar.example/");
     const QString mailHint = QStringLiteral("E-Mail schreiben");
     const QString webHint = QStringLiteral("URL https://zelvar.example/ besuchen");
-    QTest::newRow("author: mail") << "Label5" << mailHint << mail << 0;
-    QTest::newRow("maker: web site") << "Label7" << webHint << web << 0;
-    QTest::newRow("mail refused, ignored") << "Label5" << mailHint << mail << 1;
-    QTest::newRow("web site fails, ignored") << "Label7" << webHint << web << 2;
+    QTest::newRow("author: mail") << "Label5" << mailHint << mail << 0 << TActivateBy::Click;
+    QTest::newRow("maker: web site") << "Label7" << webHint << web << 0 << TActivateBy::Click;
+    QTest::newRow("mail refused, ignored")
+        << "Label5" << mailHint << mail << 1 << TActivateBy::Click;
+    QTest::newRow("web site fails, ignored")
+        << "Label7" << webHint << web << 2 << TActivateBy::Click;
+    QTest::newRow("mail by Enter") << "Label5" << mailHint << mail << 0 << TActivateBy::Enter;
+    QTest::newRow("web site by Space") << "Label7" << webHint << web << 0 << TActivateBy::Space;
+    QTest::newRow("mail by a screen reader")
+        << "Label5" << mailHint << mail << 0 << TActivateBy::PressAction;
+    QTest::newRow("web site by a screen reader")
+        << "Label7" << webHint << web << 2 << TActivateBy::PressAction;
 }
 
 void TestAbout::linksAskTheDesktop()
@@ -229,8 +252,9 @@ void TestAbout::linksAskTheDesktop()
     QFETCH(QString, hint);
     QFETCH(QString, address);
     QFETCH(int, outcome);
+    QFETCH(TActivateBy, by);
 
-    TForm2 form;
+    TForm2 form(*FFrame);
     QStringList requests;
     form.setUrlOpener([&](const QUrl &url) {
         requests.append(url.toString());
@@ -245,7 +269,28 @@ void TestAbout::linksAskTheDesktop()
     QVERIFY(link);
     QCOMPARE(link->toolTip(), hint);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(link, Qt::LeftButton);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(read->role(), QAccessible::Link);
+    QCOMPARE(read->text(QAccessible::Name), link->text());
+    QCOMPARE(read->text(QAccessible::Description), hint);
+    switch (by) {
+    case TActivateBy::Click:
+        QTest::mouseClick(link, Qt::LeftButton);
+        break;
+    case TActivateBy::Enter:
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Return);
+        break;
+    case TActivateBy::Space:
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Space);
+        break;
+    case TActivateBy::PressAction:
+        QVERIFY(read->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
 
     QCOMPARE(requests, QStringList{address});
     QVERIFY(FBoxes.isEmpty());
@@ -254,7 +299,7 @@ void TestAbout::linksAskTheDesktop()
 
 void TestAbout::releaseOutsideIsNoClick()
 {
-    TForm2 form;
+    TForm2 form(*FFrame);
     int requests = 0;
     form.setUrlOpener([&](const QUrl &) { return ++requests, true; });
     form.show();
@@ -266,11 +311,119 @@ void TestAbout::releaseOutsideIsNoClick()
     QCOMPARE(requests, 0);
 }
 
+void TestAbout::tabReachesTheLinksAfterOK()
+{
+    TMainWindow main;
+    QVERIFY(QTest::qWaitForWindowActive(&main.Window));
+    TForm2 form(*FFrame, &main.Window);
+    QStringList requests;
+    form.setUrlOpener([&](const QUrl &url) { return requests.append(url.toString()), true; });
+    auto *ok = form.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    auto *mail = form.findChild<QLabel *>(QStringLiteral("Label5"));
+    auto *web = form.findChild<QLabel *>(QStringLiteral("Label7"));
+
+    QList<QWidget *> focus;
+    bool openAfterLinks = false;
+    bool openAfterEscape = false;
+    QVERIFY(RunModal(form, [&] {
+        focus.append(form.focusWidget());
+        for (int k = 0; k < 3; ++k) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            focus.append(form.focusWidget());
+            if (form.focusWidget() != ok)
+                QTest::keyClick(form.focusWidget(), k == 0 ? Qt::Key_Return : Qt::Key_Space);
+        }
+        openAfterLinks = form.isVisible();
+        // Escape does nothing, on a link as on OK.
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+        openAfterEscape = form.isVisible();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return); // OK again: closes
+    }));
+
+    QCOMPARE(focus, (QList<QWidget *>{ok, mail, web, ok}));
+    QCOMPARE(requests, (QStringList{QStringLiteral("mailto:kontakt@zelvar.example"),
+                                    QStringLiteral("https://zelvar.example/")}));
+    QVERIFY(openAfterLinks);
+    QVERIFY(openAfterEscape);
+    QVERIFY(!form.isVisible());
+}
+
+void TestAbout::linksStayReadable_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<bool>("asGiven"); // the palette's link colour is readable as it is
+
+    QTest::newRow("light: Qt's blue") << QColor(0xef, 0xef, 0xef) << QColor(0, 0, 255) << true;
+    QTest::newRow("dark: Qt's blue") << QColor(0x35, 0x35, 0x35) << QColor(0, 0, 255) << false;
+    QTest::newRow("dark: a mid blue")
+        << QColor(0x35, 0x35, 0x35) << QColor(0x2a, 0x82, 0xda) << false;
+    QTest::newRow("dark: a light blue")
+        << QColor(0x31, 0x36, 0x3b) << QColor(0x8a, 0xc4, 0xff) << true;
+    QTest::newRow("light: a pale blue") << QColor(Qt::white) << QColor(0x99, 0xcc, 0xff) << false;
+}
+
+void TestAbout::linksStayReadable()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, link);
+    QFETCH(bool, asGiven);
+
+    // Fusion, as on a desktop without a platform theme; the palette changes while the window
+    // exists, as when the user switches the theme.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm2 form(*FFrame);
+    form.setStyle(fusion.get());
+    QPalette palette = form.style()->standardPalette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
+    palette.setColor(QPalette::Link, link);
+    form.setPalette(palette);
+
+    for (const char *name : {"Label5", "Label7"}) {
+        const QLabel *label = form.findChild<QLabel *>(name);
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor shown = label->palette().color(group, label->foregroundRole());
+            const QColor ground = label->palette().color(group, QPalette::Window);
+            QCOMPARE(ground, window);
+            QVERIFY2(
+                TClickLabel::Contrast(shown, ground) >= 4.5,
+                qPrintable(QStringLiteral("%1: %2 on %3").arg(name, shown.name(), ground.name())));
+            QCOMPARE(shown == link, asGiven);
+        }
+    }
+}
+
+void TestAbout::screenReadersReadTheLogoOnce()
+{
+    TForm2 form(*FFrame);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Informationen über dieses Programm"));
+
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QCOMPARE(window->indexOfChild(child), i);
+        names.append(child->text(QAccessible::Name));
+        if (child->object()->objectName() == u"Image1") {
+            QCOMPARE(child->role(), QAccessible::Graphic);
+            QCOMPARE(child->text(QAccessible::Name), QStringLiteral("Euro-Medaille"));
+        }
+    }
+    // The big T is part of the logo word and is not read on its own.
+    QCOMPARE(names.count(QStringLiteral("ZELVAR")), 1);
+    QVERIFY2(!names.contains(QStringLiteral("T")), qPrintable(names.join(u'|')));
+    QCOMPARE(names.size(), form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() - 1);
+}
+
 void TestAbout::textsFitTheirLabels()
 {
     // The fonts on Linux differ from those the layout was made with: every text must still fit
     // the place its label has, or it would be cut off.
-    TForm2 form;
+    TForm2 form(*FFrame);
     const QList<QLabel *> labels = form.findChildren<QLabel *>();
     QVERIFY(labels.size() >= 8);
     for (const QLabel *label : labels) {
@@ -303,7 +456,7 @@ void TestAbout::controlsLieInStoredOrder()
     QFETCH(QPoint, point);
     QFETCH(QString, top);
 
-    TForm2 form;
+    TForm2 form(*FFrame);
     const QWidget *child = form.childAt(point);
     QVERIFY(child);
     QCOMPARE(child->objectName(), top);
@@ -311,7 +464,7 @@ void TestAbout::controlsLieInStoredOrder()
 
 void TestAbout::describesTheWindow()
 {
-    TForm2 form;
+    TForm2 form(*FFrame);
     QCOMPARE(form.objectName(), QStringLiteral("Form2"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Informationen über dieses Programm"));
     QCOMPARE(form.minimumSize(), QSize(295, 173));
@@ -333,7 +486,7 @@ void TestAbout::describesTheWindow()
 
 void TestAbout::picturesLeaveTheirGroundUnpainted()
 {
-    TForm2 form;
+    TForm2 form(*FFrame);
     const QImage badge = form.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().toImage();
     QCOMPARE(badge.size(), QSize(51, 61));
     QCOMPARE(qAlpha(badge.pixel(0, badge.height() - 1)), 0);

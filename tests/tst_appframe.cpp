@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "startuperror.h"
 #include "storedvalues.h"
+#include "support.h"
 #include "zelvar.h"
 
 #include <memory>
@@ -32,8 +33,6 @@ using namespace Zelvar;
 namespace
 {
 
-const QString Title = QStringLiteral("TZelvar Demo 1.01");
-
 enum Thrown { OwnError, ForeignError, Abort, NotAnException };
 
 void Throw(Thrown kind, const QString &message)
@@ -48,13 +47,6 @@ void Throw(Thrown kind, const QString &message)
     case NotAnException:
         throw 42;
     }
-}
-
-void ChangeLocale(const QLocale &locale)
-{
-    QLocale::setDefault(locale);
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
 }
 
 // Where the running program's file is mapped first, read independently of the loader's API.
@@ -150,12 +142,13 @@ void TestAppFrame::errorDisplayShowsTheMessage()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    bool wentOn = false;
-
     frame->Guarded([&] { Throw(Thrown(kind), message); });
-    wentOn = true;
 
-    QVERIFY(wentOn);
+    // The program goes on: the window stays usable and the next handler runs, with no box.
+    bool nextRan = false;
+    frame->Guarded([&] { nextRan = true; });
+    QVERIFY(nextRan);
+    QVERIFY(window.isVisible() && window.isEnabled());
     QCOMPARE(boxes.size(), shown.size());
     if (!shown.isEmpty()) {
         QCOMPARE(boxes[0].Text, shown[0]);

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// Reading and writing number texts. Expected values come from the rules' own examples and from
+// Reading and writing number texts. Expected values are the documented conversions, or come from
 // tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "exceptions.h"
-#include "failure.h"
 #include "floattext.h"
 #include "formatsettings.h"
+#include "support.h"
 
 #include <cmath>
 #include <limits>

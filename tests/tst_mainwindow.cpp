@@ -3,18 +3,21 @@
 //
 // The main window driven like a user does: key events into the amount field, choices in the
 // lists' popups or with keys, so the real signals fire. Message boxes are caught by the
-// presenter. Expected figures come from the rules' own examples or exact arithmetic.
+// presenter. Expected figures are the documented conversions or exact arithmetic.
 #include "appframe.h"
 #include "exceptions.h"
 #include "messagebox.h"
+#include "support.h"
 #include "Unit1.h"
 #include "zelvar.h"
 
 #include <memory>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -26,16 +29,9 @@ using namespace Zelvar;
 namespace
 {
 
-const QString Title = QStringLiteral("TZelvar Demo 1.01");
-
 // Positions in the two lists.
 enum { InDEM = 0, InITL = 5, InEUR = 11 };
 enum { OutEUR = 0, OutITL = 6, OutDEM = 11 };
-
-QString NotANumber(const QString &text)
-{
-    return QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Gleitkommawert.");
-}
 
 } // namespace
 
@@ -66,6 +62,12 @@ private slots:
     void recoversFromAnOverflowLeftByTheAmount();
     void tabOrderAndAccelerators();
     void statusBarClickShowsTheAboutWindow();
+    void keyboardAndScreenReadersOpenTheAboutWindow_data();
+    void keyboardAndScreenReadersOpenTheAboutWindow();
+    void controlsAreNamedForScreenReaders_data();
+    void controlsAreNamedForScreenReaders();
+    void statusBarFitsLargerFonts_data();
+    void statusBarFitsLargerFonts();
     void exitButton_data();
     void exitButton();
     void localeChangeRefreshesTheSeparators();
@@ -323,11 +325,11 @@ void TestMainWindow::badAmountsShowTheirErrorAndKeepTheResult_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters") << int(OutEUR) << "abc" << NotANumber(QStringLiteral("abc"));
+    QTest::newRow("letters") << int(OutEUR) << "abc" << ShownNotANumber(QStringLiteral("abc"));
     QTest::newRow("dots replaced in the message")
-        << int(OutEUR) << "1.000,50" << NotANumber(QStringLiteral("1,000,50"));
-    QTest::newRow("a tab is no blank") << int(OutEUR) << "12\t" << NotANumber("12\t");
-    QTest::newRow("blank inside") << int(OutEUR) << "1 000" << NotANumber("1 000");
+        << int(OutEUR) << "1.000,50" << ShownNotANumber(QStringLiteral("1,000,50"));
+    QTest::newRow("a tab is no blank") << int(OutEUR) << "12\t" << ShownNotANumber("12\t");
+    QTest::newRow("blank inside") << int(OutEUR) << "1 000" << ShownNotANumber("1 000");
     QTest::newRow("beyond a double")
         << int(OutEUR) << "1E309" << QStringLiteral("Gleitkommaüberlauf.");
     QTest::newRow("conversion beyond a double")
@@ -398,7 +400,7 @@ void TestMainWindow::choosingWithAnInvalidTextAssignsTheCurrency()
     choose(combo("ComboBox2"), OutITL);
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Text, NotANumber(QStringLiteral("abc")));
+    QCOMPARE(boxes[0].Text, ShownNotANumber(QStringLiteral("abc")));
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("0,51"));
     // The assignment before the failing step stays, and the converter recalculated with it.
     QCOMPARE(zelvar()->OutputCurrency(), ocITL);
@@ -465,7 +467,7 @@ void TestMainWindow::recoversFromAnOverflowLeftByTheAmount_data()
                                                       << "1E305";
     QTest::newRow("emptying the field") << "clear" << overflow << "0,00"
                                         << "0";
-    QTest::newRow("typing a bad amount") << "paste:abc" << NotANumber("abc") << "0,00"
+    QTest::newRow("typing a bad amount") << "paste:abc" << ShownNotANumber("abc") << "0,00"
                                          << "0";
     QTest::newRow("choosing with the amount still too large") << "in:11" << overflow << "0,00"
                                                               << "0";
@@ -543,6 +545,135 @@ void TestMainWindow::statusBarClickShowsTheAboutWindow()
     QCOMPARE(bar->toolTip(), QStringLiteral("Klick mich"));
 }
 
+void TestMainWindow::keyboardAndScreenReadersOpenTheAboutWindow_data()
+{
+    QTest::addColumn<QString>("focus"); // empty: the status bar's accessible Press action
+
+    QTest::newRow("F1 in the amount field") << "Edit1";
+    QTest::newRow("F1 in the output list") << "ComboBox2";
+    QTest::newRow("F1 on the exit button") << "BitBtn1";
+    QTest::newRow("Press action of the status bar") << "";
+}
+
+void TestMainWindow::keyboardAndScreenReadersOpenTheAboutWindow()
+{
+    QFETCH(QString, focus);
+
+    int shown = 0;
+    form->setShowAbout([&shown] { ++shown; });
+    if (focus.isEmpty()) {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(
+            form->findChild<QWidget *>(QStringLiteral("StatusBar1")));
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Klick mich"));
+        QVERIFY(bar->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        bar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QWidget *target = form->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+    QCOMPARE(shown, 1);
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestMainWindow::controlsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label"); // the label that names it too, if any
+
+    QTest::newRow("window") << "Form1" << QAccessible::Window << "TZelvar Demo-Projekt 1.01"
+                            << "";
+    QTest::newRow("amount") << "Edit1" << QAccessible::EditableText << "Eingabebetrag"
+                            << "";
+    QTest::newRow("input list") << "ComboBox1" << QAccessible::ComboBox << "Eingabewährung"
+                                << "Label1";
+    QTest::newRow("result") << "Edit2" << QAccessible::EditableText << "Ausgabebetrag"
+                            << "";
+    QTest::newRow("output list") << "ComboBox2" << QAccessible::ComboBox << "Ausgabewährung"
+                                 << "Label2";
+    QTest::newRow("exit button") << "BitBtn1" << QAccessible::Button << "Beenden"
+                                 << "";
+    QTest::newRow("status bar") << "StatusBar1" << QAccessible::StatusBar
+                                << "Copyright © 2001-2026 Zelvar-Projekt"
+                                << "";
+}
+
+void TestMainWindow::controlsAreNamedForScreenReaders()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+
+    QWidget *widget = control == u"Form1" ? form.get() : form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(read->role(), role);
+    QCOMPARE(read->text(QAccessible::Name), name);
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        // The chosen item stays readable as the value and in the list below.
+        QCOMPARE(read->text(QAccessible::Value), list->currentText());
+        QCOMPARE(read->childCount(), 1);
+        QCOMPARE(read->child(0)->object(), list->view());
+    }
+    if (!label.isEmpty()) {
+        auto *buddy = form->findChild<QLabel *>(label);
+        QCOMPARE(buddy->text(), QStringLiteral("Währung"));
+        QCOMPARE(buddy->buddy(), widget);
+        bool labelled = false;
+        const auto relations = read->relations(QAccessible::Label);
+        for (const auto &[other, relation] : relations)
+            labelled = labelled || other->object() == buddy;
+        QVERIFY(labelled);
+    }
+}
+
+void TestMainWindow::statusBarFitsLargerFonts_data()
+{
+    QTest::addColumn<int>("points"); // 0: the platform's default font
+
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 pt") << 14;
+    QTest::newRow("16 pt") << 16;
+    QTest::newRow("24 pt") << 24;
+}
+
+void TestMainWindow::statusBarFitsLargerFonts()
+{
+    QFETCH(int, points);
+
+    const QFont before = QApplication::font();
+    if (points)
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    build();
+    QApplication::setFont(before);
+
+    auto *bar = form->findChild<QLabel *>(QStringLiteral("StatusBar1"));
+    const QFontMetrics metrics = bar->fontMetrics();
+    QCOMPARE(metrics.height(),
+             QFontMetrics(points ? QFont(QStringLiteral("DejaVu Sans"), points) : before).height());
+    const QRect text = bar->contentsRect();
+    if (bar->wordWrap())
+        QVERIFY(bar->heightForWidth(bar->width()) <= bar->height());
+    else
+        QVERIFY(metrics.horizontalAdvance(bar->text()) <= text.width() &&
+                metrics.height() <= text.height());
+    // The bar grows downwards only: the rest of the window keeps its place and size.
+    QCOMPARE(bar->geometry().topLeft(), QPoint(0, 154));
+    QCOMPARE(bar->width(), 427);
+    QCOMPARE(bar->geometry().bottom() + 1, form->height());
+    QCOMPARE(form->width(), 427);
+    QCOMPARE(form->findChild<QWidget *>(QStringLiteral("GroupBox2"))->geometry(),
+             QRect(212, 12, 209, 105));
+    if (metrics.height() + 2 * bar->frameWidth() <= 19)
+        QCOMPARE(form->size(), QSize(427, 173));
+}
+
 void TestMainWindow::exitButton_data()
 {
     QTest::addColumn<QString>("focus");
@@ -576,21 +707,15 @@ void TestMainWindow::exitButton()
 
 void TestMainWindow::localeChangeRefreshesTheSeparators()
 {
-    const auto changeLocale = [](const QLocale &locale) {
-        QLocale::setDefault(locale);
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-    };
-
     // Under a decimal point the built-in rate texts no longer read.
-    changeLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ChangeLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     type(QStringLiteral("1"));
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Text, NotANumber(QStringLiteral("1,95583")));
+    QCOMPARE(boxes[0].Text, ShownNotANumber(QStringLiteral("1,95583")));
 
     // A comma and a narrow no-break space: the result is read and written with them.
     const QLocale french(QLocale::French, QLocale::France);
-    changeLocale(french);
+    ChangeLocale(french);
     choose(combo("ComboBox1"), InEUR);
     choose(combo("ComboBox2"), OutITL);
     QCOMPARE(edit("Edit2")->text(),
@@ -605,7 +730,7 @@ void TestMainWindow::failingFormCreateIsShownAndTheWindowStays()
     build(stored);
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Text, NotANumber(QStringLiteral("abc")));
+    QCOMPARE(boxes[0].Text, ShownNotANumber(QStringLiteral("abc")));
     QCOMPARE(boxes[0].Caption, Title);
     QCOMPARE(edit("Edit2")->text(), QString());
     QCOMPARE(combo("ComboBox1")->currentIndex(), int(InDEM));

@@ -7,12 +7,15 @@
 // the checks below must hold; every so often, and at the end, a typed amount must still convert.
 //
 //   tst_soak --events 100000 --seed 42     (or ZELVAR_SOAK_EVENTS / ZELVAR_SOAK_SEED)
+//   tst_soak --seed random                 a new seed, drawn at random
 //
-// Without a seed, one is drawn at random; it is printed first, so any run can be replayed.
+// Without a seed every run uses the same one, so a failure under ctest repeats. The seed is
+// printed first, so any run can be replayed.
 #include "appframe.h"
 #include "exceptions.h"
 #include "floattext.h"
 #include "messagebox.h"
+#include "support.h"
 #include "tst_soak_gestures.h"
 #include "Unit1.h"
 #include "zelvar.h"
@@ -35,16 +38,10 @@ using namespace Zelvar;
 namespace
 {
 
-const QString Title = QStringLiteral("TZelvar Demo 1.01");
 const QString Overflow = QStringLiteral("Gleitkommaüberlauf.");
 
-QString NotANumber(const QString &text)
-{
-    return QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Gleitkommawert.");
-}
-
 struct TSoakOptions {
-    quint64 Seed = 0;
+    quint64 Seed = 20260101;
     qint64 Events = 3000;
     int ProbeEvery = 250; // gestures between two checks that a typed amount still converts
 };
@@ -79,7 +76,7 @@ TOutcome ExpectedOutcome(const QString &amountText, TInputCurrency in, TOutputCu
         try {
             outcome.Input = StrToFloat(text, GermanFormatSettings);
         } catch (const EConvertError &) {
-            outcome.Message = NotANumber(text);
+            outcome.Message = ShownNotANumber(text);
             return outcome;
         } catch (const EOverflow &) {
             outcome.Message = Overflow;
@@ -389,13 +386,20 @@ std::optional<quint64> Number(const char *text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// A number, or "random" for a new seed.
+std::optional<quint64> SeedNumber(const char *text)
+{
+    if (qstrcmp(text, "random") == 0)
+        return QRandomGenerator::system()->generate64();
+    return Number(text);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     TSoakOptions options;
-    options.Seed = QRandomGenerator::system()->generate64();
-    std::optional<quint64> seed = Number(qgetenv("ZELVAR_SOAK_SEED").constData());
+    std::optional<quint64> seed = SeedNumber(qgetenv("ZELVAR_SOAK_SEED").constData());
     std::optional<quint64> events = Number(qgetenv("ZELVAR_SOAK_EVENTS").constData());
     // The options of our own; the rest goes to Qt and Qt Test.
     QList<char *> rest{argv[0]};
@@ -403,7 +407,8 @@ int main(int argc, char *argv[])
         const QByteArray arg(argv[i]);
         if ((arg == "--seed" || arg == "--events") && i + 1 < argc) {
             std::optional<quint64> &value = arg == "--seed" ? seed : events;
-            value = Number(argv[++i]);
+            ++i;
+            value = arg == "--seed" ? SeedNumber(argv[i]) : Number(argv[i]);
             if (!value) {
                 std::fprintf(stderr, "tst_soak: %s wants a number\n", arg.constData());
                 return 2;

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// The converter component. Expected doubles and texts come from the rules' own examples and
+// The converter component. Expected doubles and texts come from the documented conversions and
 // from tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "exceptions.h"
-#include "failure.h"
 #include "floattext.h"
+#include "support.h"
 #include "zelvar.h"
 
 #include <cmath>

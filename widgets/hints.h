@@ -16,7 +16,6 @@ class THints : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int ShowDelay = 500;    // ms until a hint shows
     static constexpr int DisplayTime = 2500; // ms a hint stays on screen
 
     // Installs the timing for the whole application; the filter goes with this object.
