@@ -196,7 +196,8 @@ def error_box_is_an_alert(app, amount):
     wait_for("the focus back in the amount field", lambda: focused(amount))
     key(KEY_X)  # "1x" does not read as a number
     alert = wait_for("an alert", lambda: find(app, pyatspi.ROLE_ALERT))
-    message = "'1x' ist kein gültiger Gleitkommawert."
+    # The box isolates the quoted user text (U+2068 ... U+2069) against bidirectional controls.
+    message = "'\u20681x\u2069' ist kein gültiger Gleitkommawert."
     texts = [alert.name, alert.description] + [n.name for n in descendants(alert)]
     check(message in texts, "the alert's message, found " + repr(texts))
     check(alert.name == TITLE, "the alert's caption " + repr(alert.name))
