@@ -4,13 +4,13 @@
 #include "floattext.h"
 
 #include "exceptions.h"
+#include "extended.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <optional>
 #include <string>
 
 namespace Zelvar
@@ -22,14 +22,6 @@ namespace
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// strtold in the "C" locale: the application object sets the C library's locale from the
-// environment, and the text handed over here always uses "." as its mark.
-long double CStrToLongDouble(const std::string &ascii)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtold_l(ascii.c_str(), nullptr, cLocale);
 }
 
 [[noreturn]] void ThrowNotANumber(const QString &text)
@@ -135,31 +127,30 @@ QString GeneralText(const Decimal18 &d, int precision, const TFormatSettings &fs
     return out;
 }
 
-} // namespace
-
-long double StrToExtended(const QString &text, const TFormatSettings &fs)
+// Checks a number text against the grammar and reduces it to its digits and decimal exponent.
+TDecimal ParseNumberText(const QString &text, const TFormatSettings &fs)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
-    std::string ascii; // the same number as a C text: [-]digits.digits e[-]exponent
+    TDecimal decimal;
 
     while (i < n && text[i] == u' ')
         ++i;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            ascii += '-';
+        decimal.Negative = text[i] == u'-';
         ++i;
     }
-    std::string intDigits, fracDigits;
-    while (i < n && IsDigit(text[i]))
-        intDigits += char(text[i++].unicode());
+    std::string &digits = decimal.Digits;
+    qsizetype intDigits = 0, fracDigits = 0;
+    for (; i < n && IsDigit(text[i]); ++i, ++intDigits)
+        digits += char(text[i].unicode());
     const bool hasSeparator = i < n && text[i] == fs.DecimalSeparator;
     if (hasSeparator) {
         ++i;
-        while (i < n && IsDigit(text[i]))
-            fracDigits += char(text[i++].unicode());
+        for (; i < n && IsDigit(text[i]); ++i, ++fracDigits)
+            digits += char(text[i].unicode());
     }
-    if (intDigits.empty() && fracDigits.empty() && !hasSeparator)
+    if (intDigits == 0 && fracDigits == 0 && !hasSeparator)
         ThrowNotANumber(text);
 
     int exponent = 0;
@@ -179,31 +170,34 @@ long double StrToExtended(const QString &text, const TFormatSettings &fs)
     if (i != n)
         ThrowNotANumber(text);
 
-    ascii += intDigits.empty() ? std::string("0") : intDigits;
-    ascii += '.';
-    ascii += fracDigits;
-    ascii += 'e';
-    if (exponentNegative)
-        ascii += '-';
-    ascii += std::to_string(exponent);
-
-    const long double value = CStrToLongDouble(ascii);
-    if (std::isinf(value))
-        ThrowNotANumber(text); // beyond the extended range
-    return value;
+    decimal.Exponent = (exponentNegative ? -exponent : exponent) - std::int64_t(fracDigits);
+    // Leading zeros carry nothing, trailing ones only a power of ten: without them more texts
+    // take the short way to their value.
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last != std::string::npos) {
+        decimal.Exponent += std::int64_t(digits.size() - last - 1);
+        digits.erase(last + 1);
+    }
+    return decimal;
 }
 
-double ExtendedToDouble(long double value)
+} // namespace
+
+TExtended StrToExtended(const QString &text, const TFormatSettings &fs)
 {
-    const double result = static_cast<double>(value);
-    if (std::isinf(result) && !std::isinf(value))
-        throw EOverflow();
-    return result;
+    const std::optional<TExtended> value = DecimalToExtended(ParseNumberText(text, fs));
+    if (!value)
+        ThrowNotANumber(text); // beyond the extended range
+    return *value;
 }
 
 double StrToFloat(const QString &text, const TFormatSettings &fs)
 {
-    return ExtendedToDouble(StrToExtended(text, fs));
+    const std::optional<double> value = DecimalToDouble(ParseNumberText(text, fs));
+    if (!value)
+        ThrowNotANumber(text); // beyond the extended range
+    return *value;
 }
 
 QString FormatTwoDecimals(double value, const TFormatSettings &fs)

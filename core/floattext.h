@@ -7,24 +7,38 @@
 
 #include "formatsettings.h"
 
-#include <limits>
+#include <cstdint>
 #include <QString>
 
 namespace Zelvar
 {
 
-// The converter computes in x87 extended precision; the rounding of every figure depends on it.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended type with a 64-bit mantissa");
+// The arithmetic here and in TZelvar is done in software at a 64-bit mantissa with the x87
+// extended exponent range, rounding to nearest with ties to even. Results and exceptions do not
+// depend on the processor or on the caller's floating-point environment (rounding mode, enabled
+// traps), and the per-thread state of MPFR, which does the work, is left as the caller had it.
+
+// An extended-precision value: (-1)^Negative × Significand × 2^Exponent. As StrToExtended gives
+// it, a normal value has the top bit of Significand set; a value below 2^-16382 (subnormal) has
+// Exponent -16445 and the top bit clear; zero has Significand 0 and Exponent 0.
+struct TExtended {
+    bool Negative = false;
+    std::int32_t Exponent = 0;
+    std::uint64_t Significand = 0;
+
+    friend bool operator==(const TExtended &, const TExtended &) = default;
+};
 
 // Reads a number text: blanks (code 32), a sign, digits with at most one decimal separator,
-// an optional exponent, blanks. Rounded to the 64-bit mantissa, ties to even. Throws
-// EConvertError "'<text>' ist kein gültiger Gleitkommawert" for anything else, and for a value
-// beyond the extended range.
-long double StrToExtended(const QString &text, const TFormatSettings &fs);
+// an optional exponent, blanks. The exact decimal value is rounded to the 64-bit mantissa, ties
+// to even; below the extended range it becomes subnormal or zero. Throws EConvertError
+// "'<text>' ist kein gültiger Gleitkommawert" for anything else, and for a value beyond the
+// extended range (about 1.19E4932).
+TExtended StrToExtended(const QString &text, const TFormatSettings &fs);
 
-// Rounds to a double, ties to even. Throws EOverflow when the value is beyond the double range.
-double ExtendedToDouble(long double value);
+// Rounds to a double, ties to even (subnormal doubles included). Throws EOverflow when the value
+// is beyond the double range.
+double ExtendedToDouble(const TExtended &value);
 
 // StrToExtended, then ExtendedToDouble.
 double StrToFloat(const QString &text, const TFormatSettings &fs);

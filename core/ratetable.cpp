@@ -34,28 +34,74 @@ void CheckCurrency(TOutputCurrency code)
             QStringLiteral("Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
 }
 
-double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+namespace
+{
+
+constexpr int NoSlot = -1; // the Euro: its rate is 1.0
+
+int InputSlot(TInputCurrency code)
 {
     CheckCurrency(code);
     // icDEM to icFIM share their ordinals with the slots.
     if (code <= icFIM)
-        return StrToFloat(rates[code], fs);
+        return code;
     if (code == icOther)
-        return StrToFloat(rates[rsOther], fs);
-    return 1.0;
+        return rsOther;
+    return NoSlot;
 }
 
-double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+int OutputSlot(TOutputCurrency code)
 {
     CheckCurrency(code);
     // ocBEF to ocFIM share their ordinals with the slots; the mark sits at the end.
     if (code >= ocBEF && code <= ocFIM)
-        return StrToFloat(rates[code], fs);
+        return code;
     if (code == ocDEM)
-        return StrToFloat(rates[rsDEM], fs);
+        return rsDEM;
     if (code == ocOther)
-        return StrToFloat(rates[rsOther], fs);
-    return 1.0;
+        return rsOther;
+    return NoSlot;
+}
+
+} // namespace
+
+double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+{
+    const int slot = InputSlot(code);
+    return slot == NoSlot ? 1.0 : StrToFloat(rates[slot], fs);
+}
+
+double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+{
+    const int slot = OutputSlot(code);
+    return slot == NoSlot ? 1.0 : StrToFloat(rates[slot], fs);
+}
+
+double TRateCache::Read(TRateSlot slot, const QString &text, const TFormatSettings &fs)
+{
+    TEntry &entry = FEntries[slot];
+    if (entry.Valid && entry.Text == text && entry.Fs == fs)
+        return entry.Value;
+    entry.Valid = false;
+    entry.Value = StrToFloat(text, fs);
+    entry.Text = text;
+    entry.Fs = fs;
+    entry.Valid = true;
+    return entry.Value;
+}
+
+double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs,
+                 TRateCache &cache)
+{
+    const int slot = InputSlot(code);
+    return slot == NoSlot ? 1.0 : cache.Read(TRateSlot(slot), rates[slot], fs);
+}
+
+double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs,
+                  TRateCache &cache)
+{
+    const int slot = OutputSlot(code);
+    return slot == NoSlot ? 1.0 : cache.Read(TRateSlot(slot), rates[slot], fs);
 }
 
 } // namespace Zelvar

@@ -45,4 +45,28 @@ double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSe
 void CheckCurrency(TInputCurrency code);
 void CheckCurrency(TOutputCurrency code);
 
+// The last successful reading of each slot. The same text under the same separators always
+// reads the same, so a converter that looks its rates up at every recalculation may keep the
+// reading; a text that fails is not kept and fails again at its next use.
+class TRateCache
+{
+public:
+    double Read(TRateSlot slot, const QString &text, const TFormatSettings &fs);
+
+private:
+    struct TEntry {
+        QString Text;
+        TFormatSettings Fs;
+        double Value = 0;
+        bool Valid = false;
+    };
+    std::array<TEntry, 12> FEntries;
+};
+
+// InputRate and OutputRate, with the readings kept in cache.
+double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs,
+                 TRateCache &cache);
+double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs,
+                  TRateCache &cache);
+
 } // namespace Zelvar

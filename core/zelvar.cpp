@@ -4,9 +4,8 @@
 #include "zelvar.h"
 
 #include "exceptions.h"
-#include "floattext.h"
+#include "extended.h"
 
-#include <cmath>
 #include <QLocale>
 
 namespace Zelvar
@@ -76,20 +75,20 @@ void TZelvar::setFormatSettings(const TFormatSettings &fs)
 
 double TZelvar::InputRate() const
 {
-    return Zelvar::InputRate(FInputCurrency, FRates, FFormatSettings);
+    return Zelvar::InputRate(FInputCurrency, FRates, FFormatSettings, FRateCache);
 }
 
 double TZelvar::OutputRate() const
 {
-    return Zelvar::OutputRate(FOutputCurrency, FRates, FFormatSettings);
+    return Zelvar::OutputRate(FOutputCurrency, FRates, FFormatSettings, FRateCache);
 }
 
 // Into Euros, then out of Euros: each step in extended precision, rounded to a double when
-// stored. The checks stand in for the floating-point unit's division-by-zero, invalid-operation
-// and overflow exceptions.
+// stored. A zero input rate fails before anything is divided: with a zero amount as an invalid
+// operation, with any other as a division by zero.
 void TZelvar::Recalculate()
 {
-    const long double amount = FInputValue;
+    const double amount = FInputValue;
     const double inputRate = InputRate();
     const double outputRate = OutputRate();
 
@@ -98,8 +97,9 @@ void TZelvar::Recalculate()
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    const double euros = ExtendedToDouble(amount / inputRate);
-    FOutputValue = ExtendedToDouble(static_cast<long double>(euros) * outputRate);
+    const TExtendedScope scope; // MPFR's state switched once for both steps
+    const double euros = ExtendedQuotient(amount, inputRate);
+    FOutputValue = ExtendedProduct(euros, outputRate);
 }
 
 } // namespace Zelvar

@@ -116,6 +116,8 @@ private:
     double FOutputValue = 0.0;
     double FInputValue = 0.0;
     TFormatSettings FFormatSettings;
+    // Only the parse of a rate text is saved; every recalculation still looks the rates up.
+    mutable TRateCache FRateCache;
 };
 
 } // namespace Zelvar

@@ -101,6 +101,14 @@ void Check(bool ok, const char *what, const QString &detail = {})
         Fail(what, detail);
 }
 
+// Exact where long double has a 64-bit mantissa or more (x86, 128-bit on arm64).
+long double ToLongDouble(const TExtended &value)
+{
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(value.Significand), value.Exponent);
+    return value.Negative ? -magnitude : magnitude;
+}
+
 QString Show(const QString &text, long double back, double value)
 {
     return QStringLiteral("text '%1' reads back %2, value %3")
@@ -127,7 +135,7 @@ std::optional<double> CheckReading(const QString &text, const TFormatSettings &f
     const TNumberShape shape = ScanNumberText(text, fs.DecimalSeparator);
     std::optional<long double> ext;
     try {
-        ext = StrToExtended(text, fs);
+        ext = ToLongDouble(StrToExtended(text, fs));
     } catch (const EConvertError &) {
     } catch (...) {
         Fail("StrToExtended threw something other than EConvertError");
@@ -236,7 +244,7 @@ long double ReadBack(const QString &text, const TFormatSettings &fs)
     try {
         return StrToFloat(text, fs);
     } catch (const EOverflow &) {
-        return StrToExtended(text, fs);
+        return ToLongDouble(StrToExtended(text, fs));
     } catch (const Exception &e) {
         Fail("a display text cannot be read back", text + QStringLiteral(": ") + e.Message());
     }

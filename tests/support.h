@@ -7,6 +7,7 @@
 
 #include "exceptions.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
@@ -25,6 +26,16 @@ template <class F> QString Failure(F &&f)
         return QString::fromLatin1(e.ClassName()) + QStringLiteral(": ") + e.Message();
     }
     return {};
+}
+
+// A double written exactly ("0x1.0000000000001p+0", "-0x0p+0"), for QCOMPARE: on doubles it
+// compares only about 12 significant digits and takes every subnormal for zero, so a wrong last
+// bit or a wrong subnormal would pass.
+inline QString Exactly(double value)
+{
+    char text[40]; // QString::asprintf has no %a
+    std::snprintf(text, sizeof text, "%a", value);
+    return QString::fromLatin1(text);
 }
 
 // The conversion error for a text, as Failure() reports it.

@@ -20,7 +20,21 @@ namespace
 
 constexpr TFormatSettings German = GermanFormatSettings;
 
+constexpr std::int32_t Subnormal = -16445; // the exponent of extended subnormals
+
 } // namespace
+
+namespace Zelvar
+{
+char *toString(const TExtended &value)
+{
+    return QTest::toString(QStringLiteral("%1%2 * 2^%3")
+                               .arg(value.Negative ? "-" : "+")
+                               .arg(value.Significand, 16, 16, QChar(u'0'))
+                               .arg(value.Exponent));
+}
+} // namespace Zelvar
+Q_DECLARE_METATYPE(Zelvar::TExtended)
 
 class TestFloatText : public QObject
 {
@@ -33,7 +47,11 @@ private slots:
     void rejectsTexts();
     void readsBeyondDoubleRangeAsOverflow_data();
     void readsBeyondDoubleRangeAsOverflow();
+    void readsExtendedValues_data();
+    void readsExtendedValues();
     void roundsThroughExtendedPrecision();
+    void roundsExtendedToDouble_data();
+    void roundsExtendedToDouble();
     void readsWithOtherSeparators();
 
     void formatsTwoDecimals_data();
@@ -87,8 +105,7 @@ void TestFloatText::readsNumbers()
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double value = StrToFloat(text, German);
-    QCOMPARE(value, expected);
-    QCOMPARE(std::signbit(value), std::signbit(expected));
+    QCOMPARE(Exactly(value), Exactly(expected));
 }
 
 void TestFloatText::rejectsTexts_data()
@@ -142,11 +159,49 @@ void TestFloatText::readsBeyondDoubleRangeAsOverflow_data()
 void TestFloatText::readsBeyondDoubleRangeAsOverflow()
 {
     QFETCH(QString, text);
-    long double extended = 0;
-    QCOMPARE(Failure([&] { extended = StrToExtended(text, German); }), QString());
-    QVERIFY(std::isfinite(extended));
+    QCOMPARE(Failure([&] { StrToExtended(text, German); }), QString());
     QCOMPARE(Failure([&] { StrToFloat(text, German); }),
              QStringLiteral("EOverflow: Gleitkommaüberlauf"));
+}
+
+// Values from tests/tools/derive.py --extended (exact rationals) unless worked out in the row.
+void TestFloatText::readsExtendedValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TExtended>("expected");
+
+    QTest::newRow("one") << "1" << TExtended{false, -63, 0x8000000000000000};
+    QTest::newRow("negative zero keeps its sign") << "-0,0" << TExtended{true, 0, 0};
+    QTest::newRow("0,1 rounds up") << "0,1" << TExtended{false, -67, 0xcccccccccccccccd};
+    QTest::newRow("rate text") << "1,95583" << TExtended{false, -63, 0xfa58a32f44912989};
+    QTest::newRow("negative rate text") << "-1,95583" << TExtended{true, -63, 0xfa58a32f44912989};
+    // 2^64 + 1 lies midway between 2^64 and 2^64 + 2: to the even significand, down.
+    QTest::newRow("tie to even, 20 digits")
+        << "18446744073709551617" << TExtended{false, 1, 0x8000000000000000};
+    // 19 digits and a power of ten: 2^65 + 18 lies midway between 2^65 + 16 and 2^65 + 20.
+    QTest::newRow("tie to even down, 19 digits scaled")
+        << "36893488147419103250" << TExtended{false, 2, 0x8000000000000004};
+    // 2^65 + 38 lies midway between 2^65 + 36 (odd significand) and 2^65 + 40.
+    QTest::newRow("tie to even up, 19 digits scaled")
+        << "3689348814741910327E1" << TExtended{false, 2, 0x800000000000000a};
+    QTest::newRow("largest extended")
+        << "1,18973149535723176502E4932" << TExtended{false, 16320, 0xffffffffffffffff};
+    QTest::newRow("smallest normal extended")
+        << "3,3621031431120935063E-4932" << TExtended{false, Subnormal, 0x8000000000000000};
+    QTest::newRow("extended subnormal") << "1E-4940" << TExtended{false, Subnormal, 0x663278e62};
+    QTest::newRow("smallest extended subnormal")
+        << "3,6452E-4951" << TExtended{false, Subnormal, 1};
+    QTest::newRow("above half the smallest subnormal")
+        << "1,9E-4951" << TExtended{false, Subnormal, 1};
+    QTest::newRow("below half the smallest subnormal") << "1,8E-4951" << TExtended{false, 0, 0};
+    QTest::newRow("below half, negative") << "-1,8E-4951" << TExtended{true, 0, 0};
+}
+
+void TestFloatText::readsExtendedValues()
+{
+    QFETCH(QString, text);
+    QFETCH(TExtended, expected);
+    QCOMPARE(StrToExtended(text, German), expected);
 }
 
 // 1 + 2^-53 + 2^-70 lies just above the midpoint between 1 and the next double: read directly
@@ -155,8 +210,64 @@ void TestFloatText::roundsThroughExtendedPrecision()
 {
     const QString text =
         QStringLiteral("1,0000000000000001110231494954629083427022351315827108919620513916015625");
-    QCOMPARE(StrToFloat(text, German), 1.0);
-    QCOMPARE(StrToExtended(text, German), 1.0L + std::ldexp(1.0L, -53));
+    QCOMPARE(Exactly(StrToFloat(text, German)), Exactly(1.0));
+    QCOMPARE(StrToExtended(text, German), (TExtended{false, -63, 0x8000000000000400}));
+}
+
+// Rows worked out by hand: Significand × 2^Exponent against the double grid.
+void TestFloatText::roundsExtendedToDouble_data()
+{
+    QTest::addColumn<TExtended>("value");
+    QTest::addColumn<double>("expected"); // NaN: EOverflow expected
+
+    constexpr double overflow = std::numeric_limits<double>::quiet_NaN();
+    constexpr double max = std::numeric_limits<double>::max();
+    constexpr double tiny = std::numeric_limits<double>::denorm_min(); // 2^-1074
+    QTest::newRow("zero") << TExtended{} << 0.0;
+    QTest::newRow("negative zero") << TExtended{true, 0, 0} << -0.0;
+    QTest::newRow("1 + 2^-53: tie to even, down")
+        << TExtended{false, -63, 0x8000000000000400} << 1.0;
+    QTest::newRow("1 + 3 * 2^-53: tie to even, up")
+        << TExtended{false, -63, 0x8000000000000c00} << 1.0 + 0x1p-51;
+    QTest::newRow("just above a tie rounds up")
+        << TExtended{false, -63, 0x8000000000000401} << 1.0 + 0x1p-52;
+    // 2^1024 - 2^970 lies midway between the largest double and 2^1024.
+    QTest::newRow("midway past the largest double")
+        << TExtended{false, 960, 0xfffffffffffffc00} << overflow;
+    QTest::newRow("just below that midpoint") << TExtended{false, 960, 0xfffffffffffffbff} << max;
+    QTest::newRow("negative, midway past") << TExtended{true, 960, 0xfffffffffffffc00} << overflow;
+    QTest::newRow("largest extended") << TExtended{false, 16320, 0xffffffffffffffff} << overflow;
+    // Subnormal doubles keep fewer bits: rounded once from all 64, not first to 53.
+    QTest::newRow("(1,5 - 2^-60) * 2^-1074 rounds down, not twice to 2 * 2^-1074")
+        << TExtended{false, -1137, 0xbffffffffffffff8} << tiny;
+    QTest::newRow("(1,5 + 2^-60) * 2^-1074 rounds up")
+        << TExtended{false, -1137, 0xc000000000000008} << 2 * tiny;
+    QTest::newRow("1,5 * 2^-1074: tie to even, up")
+        << TExtended{false, -1137, 0xc000000000000000} << 2 * tiny;
+    QTest::newRow("2,5 * 2^-1074: tie to even, down")
+        << TExtended{false, -1136, 0xa000000000000000} << 2 * tiny;
+    QTest::newRow("half the smallest subnormal: tie to zero")
+        << TExtended{false, -1138, 0x8000000000000000} << 0.0;
+    QTest::newRow("just above half the smallest subnormal")
+        << TExtended{false, -1138, 0x8000000000000001} << tiny;
+    QTest::newRow("negative, just above half")
+        << TExtended{true, -1138, 0x8000000000000001} << -tiny;
+    QTest::newRow("largest subnormal double + half a step: tie to even, up to 2^-1022")
+        << TExtended{false, -1086, 0xfffffffffffff800} << 0x1p-1022;
+    QTest::newRow("extended subnormal") << TExtended{false, Subnormal, 1} << 0.0;
+}
+
+void TestFloatText::roundsExtendedToDouble()
+{
+    QFETCH(TExtended, value);
+    QFETCH(double, expected);
+    if (std::isnan(expected)) {
+        QCOMPARE(Failure([&] { ExtendedToDouble(value); }),
+                 QStringLiteral("EOverflow: Gleitkommaüberlauf"));
+        return;
+    }
+    const double result = ExtendedToDouble(value);
+    QCOMPARE(Exactly(result), Exactly(expected));
 }
 
 void TestFloatText::readsWithOtherSeparators()
@@ -275,7 +386,7 @@ void TestFloatText::ignoresCLibraryLocale()
     const double read = StrToFloat(QStringLiteral("1,5"), German);
     const QString written = FormatGeneral(1.5, GermanFormatSettings);
     std::setlocale(LC_NUMERIC, saved.constData());
-    QCOMPARE(read, 1.5);
+    QCOMPARE(Exactly(read), Exactly(1.5));
     QCOMPARE(written, QStringLiteral("1,5"));
 }
 

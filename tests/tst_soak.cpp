@@ -21,6 +21,7 @@
 #include "zelvar.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,19 +103,22 @@ TOutcome ExpectedOutcome(const QString &amountText, TInputCurrency in, TOutputCu
 
 // The hint read back lies within one unit of its own 15th significant digit of the value.
 // Read as an extended value: rounding to a double would overflow for a hint such as
-// "1,79769313486232E308", which lies above the largest double.
+// "1,79769313486232E308", which lies above the largest double. Halved, both fit a double; the
+// halving and the 53 bits cost at most one step of the double grid.
 bool HintMatches(const QString &hint, double value)
 {
-    long double read = 0;
+    TExtended read;
     try {
         read = StrToExtended(hint, GermanFormatSettings);
     } catch (const Exception &) {
         return false;
     }
-    if (read == 0)
+    if (read.Significand == 0)
         return value == 0;
-    const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(read))) - 14);
-    return std::fabs(read - static_cast<long double>(value)) <= unit;
+    const double half = std::ldexp(static_cast<double>(read.Significand), read.Exponent - 1);
+    const double unit = std::pow(10.0, std::floor(std::log10(half) + std::log10(2.0)) - 14);
+    const double readHalf = read.Negative ? -half : half;
+    return std::fabs(readHalf - value / 2) <= unit / 2 + std::numeric_limits<double>::denorm_min();
 }
 
 QtMessageHandler QtTestMessageHandler = nullptr;

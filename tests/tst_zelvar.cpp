@@ -8,7 +8,11 @@
 #include "support.h"
 #include "zelvar.h"
 
+#include <bit>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <QLocale>
 #include <QMetaProperty>
@@ -24,6 +28,84 @@ constexpr TFormatSettings German = GermanFormatSettings;
 const QString ZeroDivide = QStringLiteral("EZeroDivide: Gleitkommadivision durch Null");
 const QString InvalidOp = QStringLiteral("EInvalidOp: Ungültige Gleitkommaoperation");
 const QString Overflow = QStringLiteral("EOverflow: Gleitkommaüberlauf");
+
+// What an operation gave: the bits of its result (a double, or an extended significand), or
+// what it threw. Built without floating point, so that it can be taken inside a changed
+// floating-point environment and compared outside.
+struct TOutcome {
+    QString Failure;
+    std::uint64_t Bits = 0;
+    friend bool operator==(const TOutcome &, const TOutcome &) = default;
+};
+
+TOutcome Capture(const std::function<std::uint64_t()> &f)
+{
+    try {
+        return {QString(), f()};
+    } catch (const Exception &e) {
+        return {QString::fromLatin1(e.ClassName()) + QStringLiteral(": ") + e.Message(), 0};
+    }
+}
+
+TOutcome Value(double d)
+{
+    return {QString(), std::bit_cast<std::uint64_t>(d)};
+}
+
+TOutcome Fails(const QString &failure)
+{
+    return {failure, 0};
+}
+
+std::uint64_t Read(const char *text)
+{
+    return std::bit_cast<std::uint64_t>(StrToFloat(QString::fromLatin1(text), German));
+}
+
+std::uint64_t Convert(const char *amount, TInputCurrency from, TOutputCurrency to,
+                      const char *rateOther = "0,00")
+{
+    TZelvar z;
+    z.setFormatSettings(German);
+    // The input currency last: the failing cases fail only there.
+    z.setRate_Other(QString::fromLatin1(rateOther));
+    z.setInputValue(StrToFloat(QString::fromLatin1(amount), German));
+    z.setOutputCurrency(to);
+    z.setInputCurrency(from);
+    return std::bit_cast<std::uint64_t>(z.OutputValue());
+}
+
+// The rounding mode and the traps a host program might have set: changed for the lifetime of
+// this object, the caller's environment put back afterwards. Traps need glibc's
+// feenableexcept and a processor that traps (not every ARM core does).
+class TForeignEnvironment
+{
+public:
+    TForeignEnvironment(int rounding, bool traps)
+    {
+        std::fegetenv(&FSaved);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::fesetround(rounding);
+#if defined(__GLIBC__)
+        if (traps)
+            FTrapping = feenableexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID) != -1;
+#else
+        Q_UNUSED(traps);
+#endif
+    }
+    ~TForeignEnvironment()
+    {
+        std::fesetenv(&FSaved);
+    }
+    bool Trapping() const
+    {
+        return FTrapping;
+    }
+
+private:
+    std::fenv_t FSaved;
+    bool FTrapping = false;
+};
 
 } // namespace
 
@@ -57,6 +139,8 @@ private slots:
     void refusesSeparatorsThatCannotWork_data();
     void refusesSeparatorsThatCannotWork();
     void everyLocaleGivesUsableSeparators();
+    void ignoresFloatingPointEnvironment_data();
+    void ignoresFloatingPointEnvironment();
 };
 
 void TestZelvar::newInstanceHasDefaultsAndHasNotRecalculated()
@@ -71,8 +155,8 @@ void TestZelvar::newInstanceHasDefaultsAndHasNotRecalculated()
     QCOMPARE(z->About(), nullptr);
     QCOMPARE(z->InputCurrency(), icDEM);
     QCOMPARE(z->OutputCurrency(), ocEUR);
-    QCOMPARE(z->InputValue(), 0.0);
-    QCOMPARE(z->OutputValue(), 0.0);
+    QCOMPARE(Exactly(z->InputValue()), Exactly(0.0));
+    QCOMPARE(Exactly(z->OutputValue()), Exactly(0.0));
     const QStringList rates{"1,95583", "40,3399", "166,386", "6,55957", "0,787564", "1936,27",
                             "40,3399", "2,20371", "13,7603", "200,482", "5,94573",  "0,00"};
     for (int slot = rsDEM; slot <= rsOther; ++slot)
@@ -116,7 +200,7 @@ void TestZelvar::writesStoredValuesByName()
     QVERIFY(z.setProperty("InputValue", 1.5));
     QCOMPARE(z.InputCurrency(), icEUR);
     QCOMPARE(z.OutputCurrency(), ocITL);
-    QCOMPARE(z.OutputValue(), 3000.0);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(3000.0));
 }
 
 void TestZelvar::converts_data()
@@ -215,7 +299,7 @@ void TestZelvar::converts()
     z.setInputCurrency(from);
     z.setOutputCurrency(to);
     z.setInputValue(StrToFloat(amount, German));
-    QCOMPARE(z.OutputValue(), output);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(output));
     QCOMPARE(FormatTwoDecimals(z.OutputValue(), German), field);
     QCOMPARE(FormatGeneral(z.OutputValue(), German), hint);
 }
@@ -249,18 +333,19 @@ void TestZelvar::looksUpRateSlots()
     TRateTable rates;
     for (int slot = 0; slot < int(rates.size()); ++slot)
         rates[slot] = QString::number(slot + 2);
-    QCOMPARE(InputRate(TInputCurrency(input), rates, German), expected);
-    QCOMPARE(OutputRate(TOutputCurrency(output), rates, German), expected);
+    QCOMPARE(Exactly(InputRate(TInputCurrency(input), rates, German)), Exactly(expected));
+    QCOMPARE(Exactly(OutputRate(TOutputCurrency(output), rates, German)), Exactly(expected));
 }
 
 void TestZelvar::euroNeverReadsASlot()
 {
     TRateTable rates;
     rates.fill(QStringLiteral("abc"));
-    QCOMPARE(InputRate(icEUR, rates, German), 1.0);
-    QCOMPARE(OutputRate(ocEUR, rates, German), 1.0);
-    QCOMPARE(InputRate(icBEF, BuiltInRates(), German), InputRate(icLXG, BuiltInRates(), German));
-    QCOMPARE(InputRate(icOther, BuiltInRates(), German), 0.0);
+    QCOMPARE(Exactly(InputRate(icEUR, rates, German)), Exactly(1.0));
+    QCOMPARE(Exactly(OutputRate(ocEUR, rates, German)), Exactly(1.0));
+    QCOMPARE(Exactly(InputRate(icBEF, BuiltInRates(), German)),
+             Exactly(InputRate(icLXG, BuiltInRates(), German)));
+    QCOMPARE(Exactly(InputRate(icOther, BuiltInRates(), German)), Exactly(0.0));
 }
 
 void TestZelvar::zeroInputRateFails()
@@ -268,15 +353,15 @@ void TestZelvar::zeroInputRateFails()
     TZelvar z;
     z.setInputCurrency(icEUR);
     z.setInputValue(2.0);
-    QCOMPARE(z.OutputValue(), 2.0);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(2.0));
 
     QCOMPARE(Failure([&] { z.setInputCurrency(icOther); }), ZeroDivide);
     QCOMPARE(z.InputCurrency(), icOther);
-    QCOMPARE(z.OutputValue(), 2.0);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(2.0));
 
     QCOMPARE(Failure([&] { z.setInputValue(0.0); }), InvalidOp);
-    QCOMPARE(z.InputValue(), 0.0);
-    QCOMPARE(z.OutputValue(), 2.0);
+    QCOMPARE(Exactly(z.InputValue()), Exactly(0.0));
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(2.0));
 
     // A rate that reads as zero only after rounding to a double is just as zero.
     QCOMPARE(Failure([&] { z.setRate_Other(QStringLiteral("1E-4000")); }), InvalidOp);
@@ -293,7 +378,7 @@ void TestZelvar::unreadableRateFailsWhenUsed()
 
     QCOMPARE(Failure([&] { z.setOutputCurrency(ocDEM); }), NotANumber("abc"));
     QCOMPARE(z.OutputCurrency(), ocDEM);
-    QCOMPARE(z.OutputValue(), 1.0);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(1.0));
     // Nothing is remembered: the same text fails again.
     QCOMPARE(Failure([&] { z.setInputValue(1.0); }), NotANumber("abc"));
 
@@ -301,7 +386,7 @@ void TestZelvar::unreadableRateFailsWhenUsed()
     QCOMPARE(Failure([&] { z.setRate_DEM(QStringLiteral("1.5")); }), NotANumber("1.5"));
     QCOMPARE(Failure([&] { z.setRate_DEM(QStringLiteral(" 1,5 ")); }), QString());
     QCOMPARE(z.Rate_DEM(), QStringLiteral(" 1,5 "));
-    QCOMPARE(z.OutputValue(), 1.5);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(1.5));
 }
 
 void TestZelvar::inputRateIsReadFirst()
@@ -345,14 +430,14 @@ void TestZelvar::overflowKeepsLastResult()
         const double last = z.OutputValue();
         QCOMPARE(Failure([&] { z.setInputCurrency(from); }), Overflow);
         QCOMPARE(z.InputCurrency(), from);
-        QCOMPARE(z.OutputValue(), last);
+        QCOMPARE(Exactly(z.OutputValue()), Exactly(last));
         return;
     }
     z.setInputCurrency(from);
     const double last = z.OutputValue();
     QCOMPARE(Failure([&] { z.setInputValue(amount); }), Overflow);
-    QCOMPARE(z.InputValue(), amount);
-    QCOMPARE(z.OutputValue(), last);
+    QCOMPARE(Exactly(z.InputValue()), Exactly(amount));
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(last));
 }
 
 void TestZelvar::tooSmallResultsBecomeZeroOrDenormal()
@@ -360,13 +445,13 @@ void TestZelvar::tooSmallResultsBecomeZeroOrDenormal()
     TZelvar z;
     z.setInputCurrency(icITL);
     z.setInputValue(std::numeric_limits<double>::denorm_min());
-    QCOMPARE(z.OutputValue(), 0.0);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(0.0));
 
     z.setInputCurrency(icEUR);
     z.setOutputCurrency(ocIEP);
     z.setInputValue(1e-310);
     // 1E-310 × 0,787564, rounded to the denormal grid of 2^-1074.
-    QCOMPARE(z.OutputValue(), 7.87564e-311);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(7.87564e-311));
 }
 
 void TestZelvar::settersRecalculateWithoutComparing_data()
@@ -406,20 +491,116 @@ void TestZelvar::outputValueCannotBeAssigned()
     TZelvar z;
     z.setInputValue(1.0);
     z.setOutputValue(5.0);
-    QCOMPARE(z.OutputValue(), 0.5112918811962185);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(0.5112918811962185));
     QVERIFY(z.setProperty("OutputValue", 5.0));
-    QCOMPARE(z.OutputValue(), 0.5112918811962185);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(0.5112918811962185));
 }
 
 void TestZelvar::readsRatesWithItsSeparators()
 {
     TZelvar z;
     QCOMPARE(z.formatSettings(), GermanFormatSettings);
+    z.setInputValue(1.0); // reads Rate_DEM with the German separators
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(0.5112918811962185));
     z.setFormatSettings(TFormatSettings{u'.', u','});
+    // The same text under other separators is read anew, not taken from the last reading.
     QCOMPARE(Failure([&] { z.setInputCurrency(icDEM); }), NotANumber("1,95583"));
     z.setRate_DEM(QStringLiteral("2.5"));
     z.setInputValue(5.0);
-    QCOMPARE(z.OutputValue(), 2.0);
+    QCOMPARE(Exactly(z.OutputValue()), Exactly(2.0));
+}
+
+void TestZelvar::ignoresFloatingPointEnvironment_data()
+{
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<bool>("traps");
+    const std::pair<const char *, int> modes[] = {{"to nearest", FE_TONEAREST},
+                                                  {"upward", FE_UPWARD},
+                                                  {"downward", FE_DOWNWARD},
+                                                  {"toward zero", FE_TOWARDZERO}};
+    for (const auto &[name, mode] : modes) {
+        QTest::addRow("%s", name) << mode << false;
+        QTest::addRow("%s, traps on", name) << mode << true;
+    }
+}
+
+// Reading, rounding and converting give the same bits and the same exceptions whatever rounding
+// mode and traps the caller has set, and no trap fires (a SIGFPE would end the test). Expected
+// values from tests/tools/derive.py and the hand-worked rows of tst_floattext.
+void TestZelvar::ignoresFloatingPointEnvironment()
+{
+    QFETCH(int, rounding);
+    QFETCH(bool, traps);
+
+    struct TCase {
+        const char *Name;
+        std::function<std::uint64_t()> Run;
+        TOutcome Expected;
+    };
+    const TCase cases[] = {
+        {"0,1 rounds up", [] { return Read("0,1"); }, Value(0.1)},
+        {"31 digits", [] { return Read("0,100000000000000000000000000001"); }, Value(0.1)},
+        {"tie after rounding to 64 bits",
+         [] {
+             return Read("1,000000000000000111023149495462908342702235131582710891962051391601"
+                         "5625");
+         },
+         Value(1.0)},
+        {"just above half the smallest double", [] { return Read("2,4703282292062328E-324"); },
+         Value(std::numeric_limits<double>::denorm_min())},
+        {"below the doubles", [] { return Read("-1E-400"); }, Value(-0.0)},
+        {"rounds past the largest double", [] { return Read("1,7976931348623159E308"); },
+         Fails(Overflow)},
+        {"beyond the extended range", [] { return Read("1E4933"); }, Fails(NotANumber("1E4933"))},
+        {"rate significand",
+         [] { return StrToExtended(QStringLiteral("1,95583"), German).Significand; },
+         TOutcome{QString(), 0xfa58a32f44912989}},
+        {"extended subnormal",
+         [] { return StrToExtended(QStringLiteral("1E-4940"), German).Significand; },
+         TOutcome{QString(), 0x663278e62}},
+        {"subnormal double rounded once",
+         [] {
+             return std::bit_cast<std::uint64_t>(
+                 ExtendedToDouble(TExtended{false, -1137, 0xbffffffffffffff8}));
+         },
+         Value(std::numeric_limits<double>::denorm_min())},
+        {"midway past the largest double",
+         [] {
+             return std::bit_cast<std::uint64_t>(
+                 ExtendedToDouble(TExtended{false, 960, 0xfffffffffffffc00}));
+         },
+         Fails(Overflow)},
+        {"1 DEM-EUR", [] { return Convert("1", icDEM, ocEUR); }, Value(0.5112918811962185)},
+        {"extended: ESP-NLG", [] { return Convert("83027,78", icESP, ocNLG); },
+         Value(1099.6667331614437)},
+        {"denormal result", [] { return Convert("1E-310", icEUR, ocIEP); }, Value(7.87564e-311)},
+        {"product beyond the doubles", [] { return Convert("1E305", icEUR, ocITL); },
+         Fails(Overflow)},
+        {"quotient beyond the doubles", [] { return Convert("1E300", icOther, ocEUR, "1E-10"); },
+         Fails(Overflow)},
+        {"zero rate", [] { return Convert("7", icOther, ocEUR); }, Fails(ZeroDivide)},
+        {"zero rate, zero amount", [] { return Convert("0", icOther, ocEUR); }, Fails(InvalidOp)},
+    };
+
+    std::vector<TOutcome> outcomes;
+    bool trapping = false;
+    {
+        const TForeignEnvironment environment(rounding, traps);
+        trapping = environment.Trapping();
+        for (const TCase &c : cases)
+            outcomes.push_back(Capture(c.Run));
+    }
+    if (traps && !trapping)
+        qInfo("this platform does not trap floating-point exceptions: rounding mode only");
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const TOutcome &got = outcomes[k];
+        const TOutcome &expected = cases[k].Expected;
+        QVERIFY2(got == expected, qPrintable(QStringLiteral("%1: got %2 %3, expected %4 %5")
+                                                 .arg(QLatin1String(cases[k].Name), got.Failure)
+                                                 .arg(got.Bits, 16, 16, QChar(u'0'))
+                                                 .arg(expected.Failure)
+                                                 .arg(expected.Bits, 16, 16, QChar(u'0'))));
+    }
 }
 
 namespace
@@ -527,7 +708,7 @@ void TestZelvar::refusesValuesItCannotHold()
         QVERIFY(State(z) != before);
     } else {
         QCOMPARE(State(z), before);
-        QCOMPARE(z.OutputValue(), result);
+        QCOMPARE(Exactly(z.OutputValue()), Exactly(result));
     }
 }
 
@@ -596,7 +777,7 @@ void TestZelvar::refusesSeparatorsThatCannotWork()
     QCOMPARE(Failure([&] { z.setFormatSettings(fs); }), failure);
     if (failure.isEmpty()) {
         QCOMPARE(z.formatSettings(), fs);
-        QCOMPARE(z.OutputValue(), 51.12918811962185); // stored without recalculating
+        QCOMPARE(Exactly(z.OutputValue()), Exactly(51.12918811962185)); // stored, not recalculated
     } else {
         QCOMPARE(State(z), before);
     }

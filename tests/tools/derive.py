@@ -6,7 +6,10 @@ code: decimal texts are read exactly, every rounding (64-bit mantissa, then doub
 even) is done on fractions, and the display texts are cut from the exact value of the double.
 
 Usage: derive.py AMOUNT FROM_RATE TO_RATE   (rates as decimal texts with ".", "1" for the Euro)
-Prints the stored double (repr), the 18-digit form, the result field and the hint."""
+Prints the stored double (repr), the 18-digit form, the result field and the hint.
+       derive.py --extended TEXT   (a decimal text with ".")
+Prints the text read as an extended value: negative, exponent and significand (value =
+significand × 2^exponent; a subnormal has exponent -16445), or "beyond" past the extended range."""
 import sys
 from fractions import Fraction
 
@@ -31,6 +34,28 @@ def round_binary(x: Fraction, mantissa_bits: int, min_exp: int) -> Fraction:
 
 def to_extended(x):
     return round_binary(x, 64, -16382)
+
+
+def extended_parts(x: Fraction):
+    """An extended value as (negative, exponent, significand) with a 64-bit significand whose top
+    bit is set, or exponent -16445 for subnormals; zero is (negative, 0, 0)."""
+    if x == 0:
+        return (False, 0, 0)
+    sign, a = x < 0, abs(x)
+    exponent = -16445
+    while a / Fraction(2) ** exponent >= 2 ** 64:
+        exponent += 1
+    significand = a / Fraction(2) ** exponent
+    assert significand.denominator == 1
+    return (sign, exponent, significand.numerator)
+
+
+def read_extended(text: str):
+    """A decimal text read to the extended format, or None beyond its range."""
+    x = to_extended(Fraction(text))
+    if abs(x) >= Fraction(2) ** 16384:
+        return None
+    return extended_parts(x)
 
 
 def to_double(x):
@@ -120,6 +145,13 @@ def convert(amount: str, in_rate: str, out_rate: str) -> Fraction:
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--extended":
+        parts = read_extended(sys.argv[2])
+        if parts is None:
+            print("beyond")
+        else:
+            print(parts[0], parts[1], hex(parts[2]), sep="\t")
+        sys.exit(0)
     v = convert(*sys.argv[1:4])
     ds, e = digits18(v) if v else ("0", 0)
     print(repr(float(v)), ds, e, two_decimals(v), general(v), sep="\t")
