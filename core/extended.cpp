@@ -312,8 +312,14 @@ double ExtendedToDouble(const TExtended &value)
     return RoundToDouble(x);
 }
 
+// x / 1 and x × 1 are x in every format, NaN and infinities included: with the Euro on one side
+// of a conversion, which is most of them, one of the two steps needs no rounding.
+constexpr double One = 1.0;
+
 double ExtendedQuotient(double a, double b)
 {
+    if (b == One)
+        return a;
     const TExtendedScope scope;
     const TDoubleOperand x(a), y(b);
     MPFR_DECL_INIT(q, ExtendedBits);
@@ -324,6 +330,8 @@ double ExtendedQuotient(double a, double b)
 
 double ExtendedProduct(double a, double b)
 {
+    if (b == One)
+        return a;
     const TExtendedScope scope;
     const TDoubleOperand x(a), y(b);
     MPFR_DECL_INIT(p, ExtendedBits);

@@ -40,23 +40,26 @@ struct Decimal18 {
 
 Decimal18 ToDecimal18(double value)
 {
-    // "-d.<17 digits>e-ddd" fits with room to spare.
+    // "-d.<17 digits>e-ddd" fits with room to spare. Read in place: this runs twice for every
+    // keystroke, and strings would cost an allocation each.
     std::array<char, 40> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::scientific, Decimal18::Precision - 1);
-    const std::string text(buf.data(), res.ptr);
-
+    const char *const end = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                          std::chars_format::scientific, Decimal18::Precision - 1)
+                                .ptr;
     Decimal18 d;
-    std::size_t pos = 0;
-    if (text[pos] == '-') {
+    const char *p = buf.data();
+    if (*p == '-') {
         d.Negative = true;
-        ++pos;
+        ++p;
     }
-    const std::size_t e = text.find('e', pos);
-    for (std::size_t k = pos; k < e; ++k)
-        if (text[k] != '.')
-            d.Digits += text[k];
-    d.Exponent = std::stoi(text.substr(e + 1));
+    d.Digits.reserve(Decimal18::Precision);
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            d.Digits += *p;
+    ++p;
+    if (*p == '+')
+        ++p; // from_chars takes a minus sign only
+    std::from_chars(p, end, d.Exponent);
     return d;
 }
 
