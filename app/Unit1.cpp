@@ -5,15 +5,15 @@
 
 #include "accessibility.h"
 #include "appframe.h"
-#include "exceptions.h"
 #include "floattext.h"
 #include "placement.h"
+#include "typedamount.h"
 #include "ui_Unit1.h"
 #include "zelvar.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
+#include <optional>
 #include <QAccessible>
 #include <QApplication>
 #include <QShortcut>
@@ -40,12 +40,14 @@ constexpr std::array<TStoredValue, 14> Zelvar1Stored{{
     {"Rate_Other", "0,00"},
 }};
 
-// The currency that each list position selects. The output list runs the other way round,
-// and the two enumerations order the Euro and the mark differently.
-constexpr std::array<TInputCurrency, 12> InputCodes{icDEM, icBEF, icESP, icFRF, icIEP, icITL,
-                                                    icLXG, icNLG, icATS, icPTE, icFIM, icEUR};
-constexpr std::array<TOutputCurrency, 12> OutputCodes{ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG,
-                                                      ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM};
+// The currency that a list position selects; no selection leaves the currency as it is.
+template <typename TCurrency, std::size_t N>
+std::optional<TCurrency> AtPosition(const std::array<TCurrency, N> &codes, int position)
+{
+    if (position >= 0 && position < int(N))
+        return codes[position];
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -106,37 +108,9 @@ void TForm1::Calculate()
 
 void TForm1::Convert()
 {
-    // A failing recalculation while the currencies are assigned is held, not shown: with a
-    // too large amount left from before, each currency assignment fails until the new amount
-    // is in. A later recalculation of this run that succeeds replaces it.
-    std::exception_ptr held;
-    const auto recalculate = [&held](auto &&assign) {
-        try {
-            assign();
-            held = nullptr;
-        } catch (const Exception &) {
-            held = std::current_exception();
-        }
-    };
-
-    const int input = ui->ComboBox1->currentIndex();
-    if (input >= 0 && input < int(InputCodes.size()))
-        recalculate([&] { Zelvar1->setInputCurrency(InputCodes[input]); });
-    const int output = ui->ComboBox2->currentIndex();
-    if (output >= 0 && output < int(OutputCodes.size()))
-        recalculate([&] { Zelvar1->setOutputCurrency(OutputCodes[output]); });
-
-    // The dot always counts as the decimal mark. Emptiness is judged on a trimmed copy, but
-    // the reading sees the text with its blanks and control characters.
-    const QString text = QString(ui->Edit1->text()).replace(u'.', u',');
     const TFormatSettings &fs = Application.FormatSettings();
-    if (!TrimControls(text).isEmpty()) {
-        Zelvar1->setInputValue(StrToFloat(text, fs));
-        held = nullptr;
-    }
-    if (held)
-        std::rethrow_exception(held);
-
+    AssignTyped(*Zelvar1, AtPosition(InputListCodes, ui->ComboBox1->currentIndex()),
+                AtPosition(OutputListCodes, ui->ComboBox2->currentIndex()), ui->Edit1->text(), fs);
     ui->Edit2->setText(FormatTwoDecimals(Zelvar1->OutputValue(), fs));
     ui->Edit2->setToolTip(FormatGeneral(Zelvar1->OutputValue(), fs));
     // The hint is the field's description: a screen reader that is not told keeps reading the

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The command line of zelvar-convert: what to convert, how to read it, how to write it.
+#pragma once
+
+#include "currency.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+enum class TMode {
+    Help,
+    Version,
+    Single, // AMOUNT FROM TO
+    All,    // --all AMOUNT FROM
+    Lines,  // FROM TO, amounts one per line
+    Csv,    // --csv FROM TO
+};
+
+struct TOptions {
+    TMode Mode = TMode::Help;
+    bool Full = false;
+    std::string Amount;
+    Zelvar::TInputCurrency From = Zelvar::icDEM;
+    Zelvar::TOutputCurrency To = Zelvar::ocEUR;
+    std::vector<std::string> Inputs; // empty: standard input; "-" is standard input too
+    char Delimiter = ';';
+    int Column = 0;         // 0-based; from ColumnName when that is set
+    std::string ColumnName; // a header name, or empty
+    bool Header = false;    // the first row names the columns
+};
+
+// A command line that cannot be run; the text is German and has no final line feed.
+struct TUsageError {
+    std::string Message;
+};
+
+std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *argv);
+
+const char *HelpText();
