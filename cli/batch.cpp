@@ -44,7 +44,9 @@ public:
 
 private:
     void ConvertLine(std::string_view record, std::string_view lineEnd);
-    void ConvertRow(std::string_view record, std::string_view lineEnd, bool header);
+    // An unterminated row (a quote left open at the end of the input) is kept, not converted.
+    void ConvertRow(std::string_view record, std::string_view lineEnd, bool header,
+                    bool unterminated);
     // The column's value, unquoted, or nothing when the row has too few fields.
     std::optional<std::string_view> Field(std::string_view record, int column);
     void AppendField(std::string_view value);
@@ -79,9 +81,7 @@ bool TBatch::Run(TInputFile &input, TProgress &progress, std::uint64_t before)
                 record.remove_prefix(ByteOrderMark.size());
             ConvertLine(record, reader.LineEnd());
         } else {
-            if (reader.Unterminated())
-                Fail("Anführungszeichen nicht geschlossen.");
-            ConvertRow(record, reader.LineEnd(), first && FOptions.Header);
+            ConvertRow(record, reader.LineEnd(), first && FOptions.Header, reader.Unterminated());
         }
         if (FMissingColumn)
             return false;
@@ -197,7 +197,8 @@ void TBatch::AppendField(std::string_view value)
     out += '"';
 }
 
-void TBatch::ConvertRow(std::string_view record, std::string_view lineEnd, bool header)
+void TBatch::ConvertRow(std::string_view record, std::string_view lineEnd, bool header,
+                        bool unterminated)
 {
     std::string &out = FOut.Buffer();
     // Every byte of the row stays; an empty line is passed through as it is.
@@ -236,9 +237,11 @@ void TBatch::ConvertRow(std::string_view record, std::string_view lineEnd, bool 
     }
 
     std::optional<std::string_view> value;
-    if (FColumn >= 0)
+    if (!unterminated)
         value = Field(record, FColumn);
-    if (!value) {
+    if (unterminated) {
+        Fail("Anführungszeichen nicht geschlossen.");
+    } else if (!value) {
         Fail("Spalte " + std::to_string(FColumn + 1) + " fehlt.");
     } else if (!IsBlank(*value)) {
         if (FConverter.Convert(std::nullopt, std::nullopt, *value)) {

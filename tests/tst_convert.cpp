@@ -1,0 +1,447 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// zelvar-convert as a user runs it: the real program in a process, its standard output, standard
+// error and exit code. Single amounts are checked against the main window itself, driven with
+// the same text and list positions; the rest against literal bytes.
+#include "appframe.h"
+#include "messagebox.h"
+#include "typedamount.h"
+#include "Unit1.h"
+
+#include <memory>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Zelvar;
+
+namespace
+{
+
+struct TRun {
+    int ExitCode = -1;
+    QByteArray Out, Err;
+};
+
+TRun Run(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess process;
+    // A locale with a decimal point must change nothing.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ZELVAR_CONVERT), args);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    TRun run;
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray NotANumber(const QByteArray &text)
+{
+    return "'" + text + "' ist kein gültiger Gleitkommawert.";
+}
+
+const QByteArray UsageHint = "Aufrufe und Optionen zeigt: zelvar-convert --help\n";
+
+} // namespace
+
+class TestConvert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { SetMessagePresenter({}); }
+
+    void showsWhatTheWindowShows_data();
+    void showsWhatTheWindowShows();
+    void allFollowsTheOutputList();
+    void errorsAndExitCodes_data();
+    void errorsAndExitCodes();
+    void failingLinesKeepTheirPlaces();
+    void severalInputFilesNameTheFile();
+    void csvRules_data();
+    void csvRules();
+    void progressOnlyOnATerminalForAFile();
+
+private:
+    // The window's result field and hint, or its error box's text, for a typed amount.
+    struct TShown {
+        QString Field, Hint, Box;
+    };
+    TShown Window(const QString &typed, const QString &from, const QString &to);
+
+    std::unique_ptr<TApplicationFrame> frame;
+    std::unique_ptr<TForm1> form;
+    QList<TMessageBoxRequest> boxes;
+};
+
+void TestConvert::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(ZELVAR_CONVERT)), ZELVAR_CONVERT);
+    SetMessagePresenter([this](const TMessageBoxRequest &r) { boxes.append(r); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+TestConvert::TShown TestConvert::Window(const QString &typed, const QString &from,
+                                        const QString &to)
+{
+    // A fresh window each time, as a fresh process is.
+    form.reset();
+    frame = std::make_unique<TApplicationFrame>(*qApp);
+    form = std::make_unique<TForm1>(*frame);
+    const auto input = InputCurrencyFromCode(from.toStdString());
+    const auto output = OutputCurrencyFromCode(to.toStdString());
+    if (!input || !output)
+        return {};
+    const int inputPosition = int(std::find(InputListCodes.begin(), InputListCodes.end(), *input) -
+                                  InputListCodes.begin());
+    const int outputPosition =
+        int(std::find(OutputListCodes.begin(), OutputListCodes.end(), *output) -
+            OutputListCodes.begin());
+    form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(inputPosition);
+    form->findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setCurrentIndex(outputPosition);
+    boxes.clear();
+    // Choosing runs Calculate; typing the text runs it again.
+    form->Calculate();
+    form->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(typed);
+    form->Calculate();
+    const QLineEdit *edit2 = form->findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    return {edit2->text(), edit2->toolTip(), boxes.isEmpty() ? QString() : boxes.last().Text};
+}
+
+void TestConvert::showsWhatTheWindowShows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    const char *const rows[][3] = {
+        {"0,00", "DEM", "EUR"},     {"1", "DEM", "EUR"},      {"100", "dem", "eur"},
+        {"1", "EUR", "DEM"},        {"1", "EUR", "ITL"},      {"1000000", "EUR", "ITL"},
+        {"1", "ITL", "EUR"},        {"1.5", "EUR", "EUR"},    {"-2,345", "EUR", "EUR"},
+        {"0,005", "EUR", "EUR"},    {"1,005", "EUR", "EUR"},  {"0,125", "EUR", "EUR"},
+        {"-0,001", "EUR", "EUR"},   {"1E20", "EUR", "EUR"},   {"1E25", "EUR", "EUR"},
+        {" 12 ", "EUR", "EUR"},     {"1.000", "EUR", "EUR"},  {"0,31", "FIM", "FRF"},
+        {"3,14159", "DEM", "DEM"},  {"1E-320", "IEP", "ITL"}, {"123456,78", "ATS", "PTE"},
+        {"99,99", "LXG", "BEF"},    {"7", "ESP", "NLG"},      {"1E305", "EUR", "EUR"},
+        {"", "DEM", "EUR"},         {" \t ", "DEM", "EUR"},   {"abc", "DEM", "EUR"},
+        {"1.000,50", "EUR", "EUR"}, {"12\t", "EUR", "EUR"},   {"1 000", "EUR", "EUR"},
+        {"-", "EUR", "EUR"},        {"E5", "EUR", "EUR"},     {"1E5000", "EUR", "EUR"},
+        {"1E309", "EUR", "EUR"},    {"1E305", "EUR", "ITL"},  {"1,7E308", "IEP", "EUR"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("'%s' %s>%s", row[0], row[1], row[2]) << row[0] << row[1] << row[2];
+}
+
+void TestConvert::showsWhatTheWindowShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    const TShown shown = Window(typed, from, to);
+    const TRun field = Run({QStringLiteral("--"), typed, from, to});
+    const TRun hint = Run({QStringLiteral("--full"), QStringLiteral("--"), typed, from, to});
+
+    if (shown.Box.isEmpty()) {
+        QCOMPARE(field.ExitCode, 0);
+        QCOMPARE(field.Out, (shown.Field + u'\n').toUtf8());
+        QCOMPARE(field.Err, QByteArray());
+        QCOMPARE(hint.ExitCode, 0);
+        QCOMPARE(hint.Out, (shown.Hint + u'\n').toUtf8());
+    } else {
+        for (const TRun &run : {field, hint}) {
+            QCOMPARE(run.ExitCode, 1);
+            QCOMPARE(run.Out, QByteArray());
+            QCOMPARE(run.Err, (shown.Box + u'\n').toUtf8());
+        }
+    }
+}
+
+void TestConvert::allFollowsTheOutputList()
+{
+    const TRun run = Run({QStringLiteral("--all"), QStringLiteral("2,5"), QStringLiteral("FIM")});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QByteArray expected;
+    for (const TOutputCurrency to : OutputListCodes) {
+        const QString code = QString::fromLatin1(CurrencyCode(to));
+        expected += (code + u'\t' +
+                     Window(QStringLiteral("2,5"), QStringLiteral("FIM"), code).Field + u'\n')
+                        .toUtf8();
+    }
+    QCOMPARE(run.Out, expected);
+    QVERIFY(run.Out.startsWith("EUR\t0,42\nFIM\t2,50\nPTE\t"));
+    QVERIFY(run.Out.endsWith("DEM\t0,82\n"));
+}
+
+void TestConvert::errorsAndExitCodes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const auto usage = [](const QByteArray &message) {
+        return "zelvar-convert: " + message + "\n" + UsageHint;
+    };
+    QTest::newRow("not a number") << QStringList{"1.000,50", "EUR", "EUR"} << 1 << QByteArray()
+                                  << NotANumber("1,000,50") + "\n";
+    QTest::newRow("overflow when read") << QStringList{"1E309", "DEM", "EUR"} << 1 << QByteArray()
+                                        << QByteArray("Gleitkommaüberlauf.\n");
+    QTest::newRow("overflow when converted") << QStringList{"1E305", "EUR", "ITL"} << 1
+                                             << QByteArray() << QByteArray("Gleitkommaüberlauf.\n");
+    QTest::newRow("--all, amount unreadable")
+        << QStringList{"--all", "x", "EUR"} << 1 << QByteArray() << NotANumber("x") + "\n";
+    // The figures are the correctly rounded products of the doubles, as Python's float gives them.
+    QTest::newRow("--all, two currencies overflow")
+        << QStringList{"--all", "1E306", "EUR"} << 1
+        << QByteArray("EUR\t1,00000000000000002E306\nFIM\t5,94573000000000014E306\nPTE\t\n"
+                      "ATS\t1,37603000000000009E307\nNLG\t2,20371000000000017E306\n"
+                      "LXG\t4,03398999999999995E307\nITL\t\nIEP\t7,87564000000000119E305\n"
+                      "FRF\t6,55956999999999997E306\nESP\t1,66386000000000008E308\n"
+                      "BEF\t4,03398999999999995E307\nDEM\t1,95583000000000007E306\n")
+        << QByteArray("PTE: Gleitkommaüberlauf.\nITL: Gleitkommaüberlauf.\n");
+    QTest::newRow("negative without --")
+        << QStringList{"-5", "DEM", "EUR"} << 2 << QByteArray() << usage("Unbekannte Option: -5");
+    QTest::newRow("unknown option") << QStringList{"--fast", "1", "DEM", "EUR"} << 2 << QByteArray()
+                                    << usage("Unbekannte Option: --fast");
+    QTest::newRow("unknown input currency")
+        << QStringList{"1", "XEU", "EUR"} << 2 << QByteArray()
+        << usage("Unbekannte Währung: XEU (bekannt: DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, "
+                 "PTE, FIM, EUR)");
+    QTest::newRow("the free slot is not offered")
+        << QStringList{"1", "EUR", "Other"} << 2 << QByteArray()
+        << usage("Unbekannte Währung: Other (bekannt: DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, "
+                 "PTE, FIM, EUR)");
+    QTest::newRow("no arguments") << QStringList{} << 2 << QByteArray()
+                                  << usage("Zu wenige Argumente.");
+    QTest::newRow("one argument") << QStringList{"DEM"} << 2 << QByteArray()
+                                  << usage("Zu wenige Argumente.");
+    QTest::newRow("four arguments")
+        << QStringList{"1", "2", "DEM", "EUR"} << 2 << QByteArray() << usage("Zu viele Argumente.");
+    QTest::newRow("amount with --input")
+        << QStringList{"--input", "-", "1", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("Zu viele Argumente: die Beträge kommen aus der Eingabe.");
+    QTest::newRow("--all without a currency")
+        << QStringList{"--all", "1"} << 2 << QByteArray()
+        << usage("--all braucht einen Betrag und eine Währung.");
+    QTest::newRow("--all with --csv")
+        << QStringList{"--all", "--csv", "1", "DEM"} << 2 << QByteArray()
+        << usage("--all rechnet einen Betrag um und passt nicht zu --csv oder --input.");
+    QTest::newRow("--column without --csv")
+        << QStringList{"--column", "2", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("--delimiter, --column und --header gelten nur mit --csv.");
+    QTest::newRow("column 0") << QStringList{"--csv", "--column", "0", "DEM", "EUR"} << 2
+                              << QByteArray()
+                              << usage("Ungültige Spalte: 0 (eine Nummer ab 1 oder ein Name aus "
+                                       "der Kopfzeile)");
+    QTest::newRow("two-character delimiter")
+        << QStringList{"--csv", "--delimiter=;;", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("Ungültiges Trennzeichen: ;; (erlaubt ist ein ASCII-Zeichen außer "
+                 "Anführungszeichen und Zeilenende)");
+    QTest::newRow("option without its value")
+        << QStringList{"DEM", "EUR", "--input"} << 2 << QByteArray()
+        << usage("Die Option --input braucht einen Wert.");
+    QTest::newRow("flag with a value")
+        << QStringList{"--full=1", "1", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("Die Option --full nimmt keinen Wert.");
+    QTest::newRow("missing input file")
+        << QStringList{"--input", "/nonexistent/amounts.txt", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("Eingabedatei /nonexistent/amounts.txt: Datei oder Verzeichnis nicht gefunden");
+    QTest::newRow("input is a folder")
+        << QStringList{"--input", "/", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("Eingabedatei /: Ist ein Verzeichnis");
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QByteArray("zelvar-convert " ZELVAR_VERSION "\n") << QByteArray();
+}
+
+void TestConvert::errorsAndExitCodes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    const TRun run = Run(args);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Out, out);
+    QCOMPARE(run.ExitCode, exitCode);
+}
+
+void TestConvert::failingLinesKeepTheirPlaces()
+{
+    const TRun run = Run({QStringLiteral("EUR"), QStringLiteral("ITL")},
+                         "1\nabc\n\n1E305\r\n 2,5 \n1.000,5\n\t\n3");
+    QCOMPARE(run.Out, QByteArray("1.936,27\n\n\n\r\n4.840,68\n\n\n5.808,81\n"));
+    QCOMPARE(run.Err, NotANumber("abc").prepend("Zeile 2: ") + "\nZeile 4: Gleitkommaüberlauf.\n" +
+                          NotANumber("1,000,5").prepend("Zeile 6: ") + "\n");
+    QCOMPARE(run.ExitCode, 1);
+
+    const TRun full =
+        Run({QStringLiteral("--full"), QStringLiteral("DEM"), QStringLiteral("EUR")}, "1\n100\n");
+    QCOMPARE(full.Out, QByteArray("0,511291881196218\n51,1291881196219\n"));
+    QCOMPARE(full.ExitCode, 0);
+
+    const TRun nothing = Run({QStringLiteral("DEM"), QStringLiteral("EUR")}, "");
+    QCOMPARE(nothing.Out, QByteArray());
+    QCOMPARE(nothing.ExitCode, 0);
+}
+
+void TestConvert::severalInputFilesNameTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a.txt")),
+                  b = dir.filePath(QStringLiteral("b.txt"));
+    for (const auto &[path, text] :
+         {std::pair{a, QByteArray("1\nx\n")}, {b, QByteArray("y\n2\n")}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const TRun run =
+        Run({QStringLiteral("--input"), a, QStringLiteral("--input=-"), QStringLiteral("--input"),
+             b, QStringLiteral("EUR"), QStringLiteral("DEM")},
+            "3\n");
+    QCOMPARE(run.Out, QByteArray("1,96\n\n5,87\n\n3,91\n"));
+    QCOMPARE(run.Err, (a + QStringLiteral(", Zeile 2: ")).toUtf8() + NotANumber("x") + "\n" +
+                          (b + QStringLiteral(", Zeile 1: ")).toUtf8() + NotANumber("y") + "\n");
+    QCOMPARE(run.ExitCode, 1);
+}
+
+void TestConvert::csvRules_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("semicolon, column 1 by default")
+        << QStringList{} << QByteArray("100;a\n1;b\n") << QByteArray("100;a;51,13\n1;b;0,51\n")
+        << QByteArray() << 0;
+    QTest::newRow("CRLF line ends are kept")
+        << QStringList{"--column", "2"} << QByteArray("x;100\r\ny;1\r\n")
+        << QByteArray("x;100;51,13\r\ny;1;0,51\r\n") << QByteArray() << 0;
+    QTest::newRow("empty last line adds no row")
+        << QStringList{} << QByteArray("1\n\n") << QByteArray("1;0,51\n\n") << QByteArray() << 0;
+    QTest::newRow("no line end after the last row")
+        << QStringList{} << QByteArray("1\n100") << QByteArray("1;0,51\n100;51,13") << QByteArray()
+        << 0;
+    QTest::newRow("quoted fields keep their bytes")
+        << QStringList{"--column", "2"}
+        << QByteArray("\"a;b\";\"100\";\"say \"\"hi\"\"\"\n\"\";\" 1 \";\n")
+        << QByteArray("\"a;b\";\"100\";\"say \"\"hi\"\"\";51,13\n\"\";\" 1 \";;0,51\n")
+        << QByteArray() << 0;
+    QTest::newRow("a line feed inside quotes, line numbers follow")
+        << QStringList{"--column", "2"} << QByteArray("\"a\nb\";x\n\"c\r\nd\";1\ne;y\n")
+        << QByteArray("\"a\nb\";x;\n\"c\r\nd\";1;0,51\ne;y;\n")
+        << NotANumber("x").prepend("Zeile 1: ") + "\n" + NotANumber("y").prepend("Zeile 5: ") + "\n"
+        << 1;
+    QTest::newRow("doubled quotes inside the amount")
+        << QStringList{} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
+        << NotANumber("1\"").prepend("Zeile 1: ") + "\n"
+        << 1;
+    QTest::newRow("comma delimiter quotes the result")
+        << QStringList{"--delimiter", ",", "--column", "2"} << QByteArray("k,1000\n")
+        << QByteArray("k,1000,\"511,29\"\n") << QByteArray() << 0;
+    QTest::newRow("comma delimiter splits a decimal comma")
+        << QStringList{"--delimiter", ","} << QByteArray("\"2,5\",x\n2,5\n")
+        << QByteArray("\"2,5\",x,\"1,28\"\n2,5,\"1,02\"\n") << QByteArray() << 0;
+    QTest::newRow("tab delimiter")
+        << QStringList{"--delimiter", "\\t", "--full"} << QByteArray("1\tx\n")
+        << QByteArray("1\tx\t0,51\t0,511291881196218\n") << QByteArray() << 0;
+    QTest::newRow("missing column")
+        << QStringList{"--column", "3"} << QByteArray("a;b;1\na;b\n\nc;d;100\n")
+        << QByteArray("a;b;1;0,51\na;b;\n\nc;d;100;51,13\n")
+        << QByteArray("Zeile 2: Spalte 3 fehlt.\n") << 1;
+    QTest::newRow("failing rows get empty fields")
+        << QStringList{"--full"} << QByteArray("abc;x\n1E309\n") << QByteArray("abc;x;;\n1E309;;\n")
+        << NotANumber("abc").prepend("Zeile 1: ") + "\nZeile 2: Gleitkommaüberlauf.\n"
+        << 1;
+    QTest::newRow("header by name, behind a byte order mark")
+        << QStringList{"--column", "Betrag", "--full"}
+        << QByteArray("\xEF\xBB\xBFNr;Betrag\r\n1;100\r\n2;\r\n")
+        << QByteArray("\xEF\xBB\xBFNr;Betrag;EUR;EUR genau\r\n1;100;51,13;51,1291881196219\r\n"
+                      "2;;;\r\n")
+        << QByteArray() << 0;
+    QTest::newRow("header by number")
+        << QStringList{"--header", "--column", "2"} << QByteArray("Nr;DM\n1;1\n")
+        << QByteArray("Nr;DM;EUR\n1;1;0,51\n") << QByteArray() << 0;
+    QTest::newRow("a name missing from the header")
+        << QStringList{"--column", "Summe"} << QByteArray("Nr;Betrag\n1;100\n") << QByteArray()
+        << QByteArray("zelvar-convert: Die Spalte „Summe“ steht nicht in der Kopfzeile von "
+                      "Standardeingabe.\n")
+        << 2;
+    QTest::newRow("unterminated quote at the end")
+        << QStringList{} << QByteArray("1\n\"2\n3\n") << QByteArray("1;0,51\n\"2\n3\n;")
+        << QByteArray("Zeile 2: Anführungszeichen nicht "
+                      "geschlossen.\n")
+        << 1;
+}
+
+void TestConvert::csvRules()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, exitCode);
+
+    const TRun run = Run(QStringList{QStringLiteral("--csv")} + options +
+                             QStringList{QStringLiteral("DEM"), QStringLiteral("EUR")},
+                         input);
+    QCOMPARE(run.Out, out);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.ExitCode, exitCode);
+}
+
+void TestConvert::progressOnlyOnATerminalForAFile()
+{
+    // script(1) gives the program a terminal; enough lines for the progress line to show.
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (bsdutils) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString amounts = dir.filePath(QStringLiteral("amounts.txt"));
+    QFile file(amounts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int k = 0; k < 20000; ++k)
+        file.write(QByteArray::number(k) + "\n");
+    file.close();
+
+    const auto onTerminal = [&](const QString &command) {
+        QProcess process;
+        process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        process.waitForFinished(60000);
+        return process.readAllStandardOutput();
+    };
+    const QString bin = QStringLiteral(ZELVAR_CONVERT);
+    const QByteArray fromFile = onTerminal(bin + QStringLiteral(" --input '") + amounts +
+                                           QStringLiteral("' DEM EUR >/dev/null"));
+    QVERIFY2(fromFile.contains(" % gelesen"), fromFile.constData());
+    QVERIFY2(fromFile.endsWith("\r\033[K"), "the progress line is wiped at the end");
+    const QByteArray fromPipe =
+        onTerminal(QStringLiteral("cat '") + amounts + QStringLiteral("' | ") + bin +
+                   QStringLiteral(" DEM EUR >/dev/null"));
+    QCOMPARE(fromPipe, QByteArray());
+}
+
+QTEST_MAIN(TestConvert)
+#include "tst_convert.moc"
