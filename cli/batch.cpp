@@ -183,8 +183,10 @@ void TBatch::AppendField(std::string_view value)
 {
     std::string &out = FOut.Buffer();
     out += FOptions.Delimiter;
-    if (value.find_first_of(std::string{FOptions.Delimiter, '"', '\r', '\n'}) ==
-        std::string_view::npos) {
+    bool plain = true;
+    for (const char c : value)
+        plain = plain && c != FOptions.Delimiter && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out += value;
         return;
     }

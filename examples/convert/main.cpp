@@ -3,7 +3,7 @@
 //
 // Converts one amount with the Zelvar converter and prints it as the result field and the hint
 // of the Zelvar program show it:
-//   zelvar-convert [Betrag [Von [Nach]]]     zelvar-convert 100 DEM EUR
+//   convert-example [Betrag [Von [Nach]]]     convert-example 100 DEM EUR
 // The amount is written the German way ("1234,5"); the currencies are the three-letter codes of
 // the component's enumerations (DEM, EUR, ITL, ...).
 
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments();
     if (args.size() > 4) {
-        err << "Aufruf: zelvar-convert [Betrag [Von [Nach]]]\n";
+        err << "Aufruf: convert-example [Betrag [Von [Nach]]]\n";
         return 2;
     }
     const QString amountText = args.value(1, QStringLiteral("100"));
