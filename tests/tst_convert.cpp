@@ -75,6 +75,7 @@ private slots:
     void severalInputFilesNameTheFile();
     void csvRules_data();
     void csvRules();
+    void rowsAcrossReadBlocks();
     void progressOnlyOnATerminalForAFile();
 
 private:
@@ -409,6 +410,32 @@ void TestConvert::csvRules()
     QCOMPARE(run.Out, out);
     QCOMPARE(run.Err, err);
     QCOMPARE(run.ExitCode, exitCode);
+}
+
+void TestConvert::rowsAcrossReadBlocks()
+{
+    // Several MiB: rows, quoted line feeds and quotes fall on every offset of the read blocks,
+    // and one field is longer than a block.
+    QByteArray input, expected;
+    for (int k = 0; input.size() < 3 * 1024 * 1024; ++k) {
+        QByteArray row = QByteArray::number(k) + ";100;";
+        if (k % 3 == 0)
+            row += "\"Posten\n\"\"" + QByteArray(k % 97, 'x') + "\"\"; Kasse\"";
+        else
+            row += QByteArray(k % 89, 'y');
+        if (k == 500)
+            row += ";\"" + QByteArray(1536 * 1024, 'z') + "\n\"";
+        const QByteArray end = k % 2 ? "\r\n" : "\n";
+        input += row + end;
+        expected += row + ";51,13" + end;
+    }
+    const TRun run = Run({QStringLiteral("--csv"), QStringLiteral("--column=2"),
+                          QStringLiteral("DEM"), QStringLiteral("EUR")},
+                         input);
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Out.size(), expected.size());
+    QVERIFY(run.Out == expected);
 }
 
 void TestConvert::progressOnlyOnATerminalForAFile()
