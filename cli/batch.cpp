@@ -68,7 +68,7 @@ private:
 bool TBatch::Run(TInputFile &input, TProgress &progress, std::uint64_t before)
 {
     const bool csv = FOptions.Mode == TMode::Csv;
-    TReader reader(input.Fd, csv, FOptions.Delimiter);
+    TReader reader(input.Fd, csv, FOptions.Delimiter, [this] { FOut.Flush(); });
     FFileName = input.Name == "-" ? "Standardeingabe" : input.Name;
     FLine = 1;
     FColumn = FOptions.Column;
@@ -88,7 +88,8 @@ bool TBatch::Run(TInputFile &input, TProgress &progress, std::uint64_t before)
         FOut.Commit();
         if (FOut.Error() != 0)
             break;
-        first = false;
+        // The header is the first row that is not empty.
+        first = first && csv && record.empty();
         FLine += 1 + std::uint64_t(reader.InnerLineFeeds());
         progress.Update(before + reader.Consumed());
     }

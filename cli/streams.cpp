@@ -148,6 +148,8 @@ bool TReader::Fill()
     }
     if (FEnd == FBuffer.size())
         FBuffer.resize(FBuffer.size() * 2);
+    if (FBeforeRead)
+        FBeforeRead();
     for (;;) {
         const ssize_t n = ::read(FFd, FBuffer.data() + FEnd, FBuffer.size() - FEnd);
         if (n < 0 && errno == EINTR)

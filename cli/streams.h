@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A German description of an errno value.
@@ -76,8 +78,11 @@ class TReader
 public:
     // With csv, quotes at the start of a field open a quoted field (RFC 4180), and line feeds
     // inside it belong to the record.
-    TReader(int fd, bool csv, char delimiter)
-        : FFd(fd), FCsv(csv), FDelimiter(delimiter), FBuffer(1 << 20)
+    // beforeRead runs before each read that may wait, so that output written so far reaches
+    // an interactive user or a pipeline before more input is awaited.
+    TReader(int fd, bool csv, char delimiter, std::function<void()> beforeRead)
+        : FFd(fd), FCsv(csv), FDelimiter(delimiter), FBeforeRead(std::move(beforeRead)),
+          FBuffer(1 << 20)
     {
     }
 
@@ -104,6 +109,7 @@ private:
     int FFd;
     bool FCsv;
     char FDelimiter;
+    std::function<void()> FBeforeRead;
     std::vector<char> FBuffer;
     std::size_t FBegin = 0, FEnd = 0;
     bool FEof = false;

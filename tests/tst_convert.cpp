@@ -77,6 +77,7 @@ private slots:
     void csvRules();
     void rowsAcrossReadBlocks();
     void progressOnlyOnATerminalForAFile();
+    void writeErrorsAreReported();
 
 private:
     // The window's result field and hint, or its error box's text, for a typed amount.
@@ -384,6 +385,9 @@ void TestConvert::csvRules_data()
     QTest::newRow("header by number")
         << QStringList{"--header", "--column", "2"} << QByteArray("Nr;DM\n1;1\n")
         << QByteArray("Nr;DM;EUR\n1;1;0,51\n") << QByteArray() << 0;
+    QTest::newRow("header after empty lines")
+        << QStringList{"--column", "Betrag"} << QByteArray("\r\nBetrag\r\n1\r\n")
+        << QByteArray("\r\nBetrag;EUR\r\n1;0,51\r\n") << QByteArray() << 0;
     QTest::newRow("a name missing from the header")
         << QStringList{"--column", "Summe"} << QByteArray("Nr;Betrag\n1;100\n") << QByteArray()
         << QByteArray("zelvar-convert: Die Spalte „Summe“ steht nicht in der Kopfzeile von "
@@ -468,6 +472,24 @@ void TestConvert::progressOnlyOnATerminalForAFile()
         onTerminal(QStringLiteral("cat '") + amounts + QStringLiteral("' | ") + bin +
                    QStringLiteral(" DEM EUR >/dev/null"));
     QCOMPARE(fromPipe, QByteArray());
+}
+
+void TestConvert::writeErrorsAreReported()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    for (const QStringList &args : {QStringList{"1", "DEM", "EUR"}, QStringList{"DEM", "EUR"}}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(ZELVAR_CONVERT), args);
+        QVERIFY(process.waitForStarted());
+        process.write("1\n2\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("Schreibfehler: Kein Platz mehr auf dem Gerät.\n"));
+        QCOMPARE(process.exitCode(), 1);
+    }
 }
 
 QTEST_MAIN(TestConvert)
