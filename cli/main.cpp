@@ -90,7 +90,8 @@ int Run(int argc, char **argv)
     case TMode::Help:
         return WriteOut(errors, HelpText());
     case TMode::Version:
-        return WriteOut(errors, "zelvar-convert " ZELVAR_VERSION "\n");
+        return WriteOut(errors, "zelvar-convert (TZelvar Demo) " ZELVAR_VERSION "\n"
+                                "Copyright © 2026 Zelvar-Team. Lizenz: MIT.\n");
     case TMode::Single:
         return ConvertOne(options, errors);
     case TMode::All:

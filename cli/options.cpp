@@ -76,7 +76,7 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *ar
 
         if (name == "--help" || name == "-h") {
             help = true;
-        } else if (name == "--version") {
+        } else if (name == "--version" || name == "-v") {
             version = true;
         } else if (name == "--full") {
             o.Full = true;
@@ -212,7 +212,7 @@ Optionen:
                      Spaltennamen immer); sie bekommt die Spaltennamen NACH
                      und "NACH genau" angehängt
   -h, --help         diese Hilfe zeigen
-  --version          die Version zeigen
+  -v, --version      die Version zeigen
 
 Ohne BETRAG wird jede Zeile der Eingabe umgerechnet und eine Zeile je
 Eingabezeile ausgegeben; eine leere Zeile bleibt leer. Eine Zeile, die sich

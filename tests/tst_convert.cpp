@@ -269,7 +269,9 @@ void TestConvert::errorsAndExitCodes_data()
         << QStringList{"--input", "/", "DEM", "EUR"} << 2 << QByteArray()
         << usage("Eingabedatei /: Ist ein Verzeichnis");
     QTest::newRow("version") << QStringList{"--version"} << 0
-                             << QByteArray("zelvar-convert " ZELVAR_VERSION "\n") << QByteArray();
+                             << QByteArray("zelvar-convert (TZelvar Demo) " ZELVAR_VERSION
+                                           "\nCopyright © 2026 Zelvar-Team. Lizenz: MIT.\n")
+                             << QByteArray();
 }
 
 void TestConvert::errorsAndExitCodes()
