@@ -76,7 +76,7 @@ private slots:
     void csvRules_data();
     void csvRules();
     void rowsAcrossReadBlocks();
-    void progressOnlyOnATerminalForAFile();
+    void onATerminal();
     void writeErrorsAreReported();
 
 private:
@@ -444,7 +444,7 @@ void TestConvert::rowsAcrossReadBlocks()
     QVERIFY(run.Out == expected);
 }
 
-void TestConvert::progressOnlyOnATerminalForAFile()
+void TestConvert::onATerminal()
 {
     // script(1) gives the program a terminal; enough lines for the progress line to show.
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
@@ -474,6 +474,11 @@ void TestConvert::progressOnlyOnATerminalForAFile()
         onTerminal(QStringLiteral("cat '") + amounts + QStringLiteral("' | ") + bin +
                    QStringLiteral(" DEM EUR >/dev/null"));
     QCOMPARE(fromPipe, QByteArray());
+
+    // Control characters from the input reach a terminal as "?", not as escape sequences.
+    const QByteArray escaped = onTerminal(QStringLiteral("printf '1\\033]0;x\\007\\n' | ") + bin +
+                                          QStringLiteral(" DEM EUR"));
+    QCOMPARE(escaped, QByteArray("Zeile 1: '1?]0;x?' ist kein gültiger Gleitkommawert.\r\n\r\n"));
 }
 
 void TestConvert::writeErrorsAreReported()
