@@ -17,9 +17,20 @@ TAmountConverter::TAmountConverter()
 bool TAmountConverter::Convert(std::optional<TInputCurrency> input,
                                std::optional<TOutputCurrency> output, std::string_view typed)
 {
+    // An ASCII amount is widened into the text kept from the last one: no allocation per line.
+    bool ascii = true;
+    for (const char c : typed)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        FTyped.resize(qsizetype(typed.size()));
+        QChar *out = FTyped.data();
+        for (const char c : typed)
+            *out++ = QLatin1Char(c);
+    } else {
+        FTyped = QString::fromUtf8(typed.data(), qsizetype(typed.size()));
+    }
     try {
-        AssignTyped(FZelvar, input, output,
-                    QString::fromUtf8(typed.data(), qsizetype(typed.size())), GermanFormatSettings);
+        AssignTyped(FZelvar, input, output, FTyped, GermanFormatSettings);
         return true;
     } catch (const Exception &e) {
         FMessage.clear();

@@ -29,6 +29,7 @@ public:
 
 private:
     Zelvar::TZelvar FZelvar;
+    QString FTyped;
     std::string FMessage;
 };
 

@@ -3,6 +3,7 @@
 
 #include "streams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -188,6 +189,16 @@ std::size_t TReader::FindEnd()
         }
     }
     for (; k < size; ++k) {
+        if (FState == Quoted) {
+            // Inside quotes only the next quote matters; the line feeds on the way are counted.
+            const void *quote = std::memchr(data + k, '"', size - k);
+            const std::size_t stop =
+                quote ? std::size_t(static_cast<const char *>(quote) - data) : size;
+            FScanLineFeeds += int(std::count(data + k, data + stop, '\n'));
+            k = stop;
+            if (k == size)
+                break;
+        }
         const char c = data[k];
         switch (FState) {
         case FieldStart:
