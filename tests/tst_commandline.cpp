@@ -32,7 +32,13 @@ QProcess *StartProgram(QObject *owner, const QStringList &arguments,
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("LANG"), lang);
     process->setProcessEnvironment(env);
+#ifdef ZELVAR_DEMO_EMULATOR
+    QStringList command = QProcess::splitCommand(QStringLiteral(ZELVAR_DEMO_EMULATOR));
+    command << QStringLiteral(ZELVAR_DEMO_PROGRAM) << arguments;
+    process->start(command.takeFirst(), command);
+#else
     process->start(QStringLiteral(ZELVAR_DEMO_PROGRAM), arguments);
+#endif
     return process;
 }
 
