@@ -14,6 +14,7 @@ Run by tests/accessibility/run, which provides the buses and the display.
 Usage: check.py <zelvar-demo> <log file>
 """
 import os
+import shlex
 import subprocess
 import sys
 import time
@@ -218,7 +219,9 @@ def start(program, log):
     environment.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="de_DE.UTF-8",
                        LC_ALL="de_DE.UTF-8")
-    return subprocess.Popen([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
+    # A cross-built program runs under the emulator named by the build (the host cannot exec it).
+    command = shlex.split(os.environ.get("ZELVAR_EMULATOR", "")) + [program]
+    return subprocess.Popen(command, env=environment, stdout=log, stderr=subprocess.STDOUT)
 
 
 def main(program, log_path):
