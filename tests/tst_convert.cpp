@@ -29,6 +29,19 @@ struct TRun {
     QByteArray Out, Err;
 };
 
+// A cross-built test runs under the emulator, which does not follow exec: the program is
+// started under it too.
+void StartConvert(QProcess &process, const QStringList &args)
+{
+#ifdef ZELVAR_CONVERT_EMULATOR
+    QStringList command = QProcess::splitCommand(QStringLiteral(ZELVAR_CONVERT_EMULATOR));
+    command << QStringLiteral(ZELVAR_CONVERT) << args;
+    process.start(command.takeFirst(), command);
+#else
+    process.start(QStringLiteral(ZELVAR_CONVERT), args);
+#endif
+}
+
 TRun Run(const QStringList &args, const QByteArray &input = {})
 {
     QProcess process;
@@ -36,7 +49,7 @@ TRun Run(const QStringList &args, const QByteArray &input = {})
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZELVAR_CONVERT), args);
+    StartConvert(process, args);
     if (!process.waitForStarted())
         return {};
     process.write(input);
@@ -465,7 +478,11 @@ void TestConvert::onATerminal()
         process.waitForFinished(60000);
         return process.readAllStandardOutput();
     };
+#ifdef ZELVAR_CONVERT_EMULATOR
+    const QString bin = QStringLiteral(ZELVAR_CONVERT_EMULATOR " " ZELVAR_CONVERT);
+#else
     const QString bin = QStringLiteral(ZELVAR_CONVERT);
+#endif
     const QByteArray fromFile = onTerminal(bin + QStringLiteral(" --input '") + amounts +
                                            QStringLiteral("' DEM EUR >/dev/null"));
     QVERIFY2(fromFile.contains(" % gelesen"), fromFile.constData());
@@ -488,7 +505,7 @@ void TestConvert::writeErrorsAreReported()
     for (const QStringList &args : {QStringList{"1", "DEM", "EUR"}, QStringList{"DEM", "EUR"}}) {
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
-        process.start(QStringLiteral(ZELVAR_CONVERT), args);
+        StartConvert(process, args);
         QVERIFY(process.waitForStarted());
         process.write("1\n2\n");
         process.closeWriteChannel();
