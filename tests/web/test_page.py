@@ -1,0 +1,305 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+# SPDX-License-Identifier: MIT
+"""The built page in headless Chromium, typed into as a person would, against the built
+zelvar-convert: the same results (default, --full, --legal) and the same messages, no request
+outside the page's origin, and a page that works from file:// and by keyboard.
+
+Usage: tests/web/test_page.py [--site DIR] [--convert PROGRAM] [--seed N]"""
+import argparse
+import os
+import pathlib
+import random
+import subprocess
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+SITE = 'build-web/site'
+CONVERT = 'build/cli/zelvar-convert'
+SEED = 19
+PREFIX = 'zelvar-convert: '
+
+
+def cli(amount, source, target, *options):
+    """zelvar-convert's answer: (result, None) or (None, message without the prefix)."""
+    run = subprocess.run([CONVERT, *options, '--', amount, source, target],
+                         capture_output=True, text=True, env=dict(os.environ, LC_ALL='C.UTF-8'))
+    if run.returncode == 0:
+        assert run.stdout.endswith('\n') and run.stdout.count('\n') == 1, run.stdout
+        return run.stdout[:-1], None
+    assert run.stderr.startswith(PREFIX) and run.stderr.count('\n') == 1, run.stderr
+    return None, run.stderr[len(PREFIX):-1]
+
+
+def expected(amount, source, target):
+    """What the page must show: (ergebnis, genau, fehler) without and with the law's rounding."""
+    shown, message = cli(amount, source, target)
+    full, full_message = cli(amount, source, target, '--full')
+    legal, legal_message = cli(amount, source, target, '--legal')
+    assert message == full_message, (amount, message, full_message)
+    plain = (shown, full, '') if message is None else ('', '', message)
+    law = (legal, '', '') if legal_message is None else ('', '', legal_message)
+    return plain, law
+
+
+class Page:
+    """The page in one browser; types and chooses as a person does."""
+
+    def __init__(self, driver):
+        self.d = driver
+        self.betrag = driver.find_element(By.ID, 'betrag')
+        self.von = Select(driver.find_element(By.ID, 'von'))
+        self.nach = Select(driver.find_element(By.ID, 'nach'))
+        self.amtlich = driver.find_element(By.ID, 'amtlich')
+
+    def shown(self):
+        return tuple(self.d.execute_script(
+            "return ['ergebnis', 'genau', 'fehler'].map((id) =>"
+            " document.getElementById(id).textContent);"))
+
+    def type(self, amount):
+        """Empties the field as a user does and types the amount key by key."""
+        self.betrag.send_keys(Keys.CONTROL, 'a')
+        self.betrag.send_keys(Keys.BACKSPACE)
+        if amount:
+            self.betrag.send_keys(amount)
+
+    def pair(self, source, target):
+        self.von.select_by_value(source)
+        self.nach.select_by_value(target)
+
+    def legal(self, on):
+        if self.amtlich.is_selected() != on:
+            self.amtlich.click()
+
+    def both(self, amount, source, target):
+        """What the page shows for the amount, without and with the law's rounding."""
+        self.legal(False)
+        self.pair(source, target)
+        self.type(amount)
+        plain = self.shown()
+        self.legal(True)
+        law = self.shown()
+        return plain, law
+
+
+class BrowserTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls._server = browser.serve(SITE)
+        cls.origin = cls._server.__enter__()
+        cls._browser = browser.chromium()
+        cls.driver = cls._browser.__enter__()
+        cls.load()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._browser.__exit__(None, None, None)
+        cls._server.__exit__(None, None, None)
+
+    @classmethod
+    def load(cls):
+        cls.driver.get(cls.origin + '/index.html')
+        browser.wait_ready(cls.driver)
+        cls.page = Page(cls.driver)
+
+    def check_cases(self, cases):
+        failures = []
+        for amount, source, target in cases:
+            want = expected(amount, source, target)
+            got = self.page.both(amount, source, target)
+            if got != want:
+                failures.append('%r %s→%s: page %r, zelvar-convert %r' %
+                                (amount, source, target, got, want))
+        self.assertEqual(failures, [], '\n'.join(failures[:20]))
+
+
+class Comparison(BrowserTest):
+    def test_table_of_amounts(self):
+        # German reading (grouping, decimals, signs, exponents), the law's halves and sub-units,
+        # and texts that are refused; each against three pairs of different kinds.
+        amounts = [
+            '0', '1', '100', '-1', '1,005', '-1,005', '1,015', '0,5', '0,49', '0,50', '-0,5',
+            '1.000', '2.000', '1.234,56', '-1.234,56', '12.345.678,9', '1.000.000.000',
+            '1936,27', '1.936,27', '40,3399', '0,000001', '999.999.999.999,99', '1E6', '1,5e-3',
+            ' 12 ', '+7', '1.2', '1.23,4', '2.5', '0.500', '.5', '1,', ',5', '1.000E3', 'abc',
+            '1,2,3', '--1', '1e99999', '-1e99999', '1e-99999', ' ',
+        ]
+        pairs = [('DEM', 'EUR'), ('EUR', 'ITL'), ('ITL', 'BGN'), ('EUR', 'EUR'), ('LUF', 'LUF')]
+        self.check_cases([(a, s, t) for a in amounts for s, t in pairs])
+
+    def test_seeded_sample_over_all_pairs(self):
+        codes = [o.get_attribute('value') for o in self.page.von.options]
+        rng = random.Random(SEED)
+        cases = []
+        for source in codes:
+            for target in codes:
+                cases.append((random_amount(rng), source, target))
+        print('\n  seed %d, %d cases' % (SEED, len(cases)), file=sys.stderr)
+        self.check_cases(cases)
+
+
+def random_amount(rng):
+    """An amount as people type it, now and then one that is not (yet) valid."""
+    digits = str(rng.choice([rng.randrange(10), rng.randrange(1000), rng.randrange(10**6),
+                             rng.randrange(10**12)]))
+    kind = rng.random()
+    if kind < 0.5 and len(digits) > 3:
+        head = len(digits) % 3 or 3
+        digits = digits[:head] + ''.join('.' + digits[i:i + 3] for i in range(head, len(digits), 3))
+    text = digits
+    if rng.random() < 0.6:
+        text += ',' + ''.join(rng.choice('0123456789') for _ in range(rng.randrange(1, 7)))
+    if rng.random() < 0.1:
+        text += 'E' + str(rng.randrange(-5, 6))
+    if rng.random() < 0.25:
+        text = '-' + text
+    if rng.random() < 0.05:
+        # A dot where a person meant a decimal mark, or a group cut short.
+        text = text.replace(',', '.', 1) if ',' in text else text + '.5'
+    return text
+
+
+class Behaviour(BrowserTest):
+    def test_lists_follow_the_converters_table(self):
+        listed = subprocess.run([CONVERT, '--list'], capture_output=True, text=True,
+                                check=True).stdout.splitlines()
+        for select in (self.page.von, self.page.nach):
+            values = [o.get_attribute('value') for o in select.options]
+            self.assertEqual(values, [line.split()[0] for line in listed])
+            for option, line in zip(select.options, listed):
+                name = option.text.rsplit(' (', 1)[0]
+                self.assertIn(name, line)
+                self.assertEqual(option.text, '%s (%s)' % (name, option.get_attribute('value')))
+        self.assertEqual(len(self.page.von.options), 22)
+        self.assertEqual(self.page.von.options[0].get_attribute('value'), 'EUR')
+
+    def test_message_while_typing_and_cleared_by_the_next_keystroke(self):
+        page = self.page
+        page.legal(False)
+        page.pair('ITL', 'EUR')
+        page.type('1.2')
+        message = cli('1.2', 'ITL', 'EUR')[1]
+        self.assertTrue(message)
+        self.assertEqual(page.shown(), ('', '', message))
+        self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'true')
+        page.betrag.send_keys('3')
+        self.assertEqual(page.shown()[2], cli('1.23', 'ITL', 'EUR')[1])
+        page.betrag.send_keys('4')
+        self.assertEqual(page.shown(), expected('1.234', 'ITL', 'EUR')[0])
+        self.assertEqual(page.shown()[2], '')
+        self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'false')
+        # An emptied field is no mistake: nothing shown.
+        page.type('')
+        self.assertEqual(page.shown(), ('', '', ''))
+
+    def test_hand_worked_values(self):
+        # Worked out by hand from the rates, independent of both programs:
+        # 1000/1.95583 = 511.2918...; 2000/1.95583 = 1022.5837...; 100*1936.27 = 193627;
+        # 1.005 EUR to the cent, half up: 1.01; -1.005: -1.01; 1000 ITL = 0.51645... EUR.
+        rows = [
+            ('1.000', 'DEM', 'EUR', False, '511,29'),
+            ('2.000', 'DEM', 'EUR', False, '1.022,58'),
+            ('100', 'EUR', 'ITL', True, '193.627'),
+            ('1,005', 'EUR', 'EUR', True, '1,01'),
+            ('-1,005', 'EUR', 'EUR', True, '-1,01'),
+            ('1.000', 'ITL', 'EUR', True, '0,52'),
+            ('1,95583', 'BGN', 'EUR', True, '1,00'),
+        ]
+        for amount, source, target, legal, result in rows:
+            with self.subTest(amount=amount, pair=source + target, legal=legal):
+                self.page.legal(legal)
+                self.page.pair(source, target)
+                self.page.type(amount)
+                self.assertEqual(self.page.shown()[0], result)
+                self.assertEqual(self.driver.find_element(By.ID, 'einheit').text, target)
+
+    def test_keyboard_only(self):
+        # Tab from the amount through both lists to the checkbox, choosing with arrow keys.
+        self.load()
+        d = self.driver
+        active = lambda: d.switch_to.active_element.get_attribute('id')
+        betrag = d.find_element(By.ID, 'betrag')
+        betrag.click()
+        betrag.send_keys(Keys.CONTROL, 'a', Keys.BACKSPACE)
+        betrag.send_keys('1.234,56')
+        betrag.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'von')
+        d.switch_to.active_element.send_keys(Keys.HOME)
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'nach')
+        d.switch_to.active_element.send_keys(Keys.END)
+        last = self.page.nach.options[-1].get_attribute('value')
+        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), last)
+        self.assertEqual(self.page.shown(), expected('1.234,56', 'EUR', last)[0])
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'amtlich')
+        d.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertEqual(self.page.shown(), expected('1.234,56', 'EUR', last)[1])
+
+    def test_labels_and_live_region(self):
+        d = self.driver
+        for control in ('betrag', 'von', 'nach', 'amtlich'):
+            labels = d.execute_script(
+                "return Array.from(document.getElementById(arguments[0]).labels)"
+                ".map((l) => l.textContent.trim());", control)
+            self.assertEqual(len(labels), 1, control)
+            self.assertTrue(labels[0], control)
+        for output in ('ergebnis', 'genau', 'fehler'):
+            live = d.execute_script(
+                "return document.getElementById(arguments[0]).closest('[aria-live]')"
+                "?.getAttribute('aria-live');", output)
+            self.assertEqual(live, 'polite', output)
+        self.assertEqual(d.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'de')
+
+
+class Isolation(BrowserTest):
+    def test_no_request_outside_the_origin_and_no_console_error(self):
+        self.driver.get_log('performance')
+        self.load()
+        self.page.pair('DEM', 'HRK')
+        self.page.type('1.234,56')
+        self.page.legal(True)
+        urls = browser.requested_urls(self.driver)
+        self.assertIn(self.origin + '/index.html', urls)
+        outside = [u for u in urls if not u.startswith(self.origin + '/')]
+        self.assertEqual(outside, [])
+        # A blocked inline block or a failed load shows up here.
+        errors = [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [])
+
+    def test_from_a_file_url(self):
+        self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
+        browser.wait_ready(self.driver)
+        page = Page(self.driver)
+        page.legal(False)
+        page.pair('FRF', 'EUR')
+        page.type('6,55957')
+        self.assertEqual(page.shown(), expected('6,55957', 'FRF', 'EUR')[0])
+        self.assertEqual(page.shown()[0], '1,00')
+
+
+def main():
+    global SITE, CONVERT, SEED
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument('--site', default=SITE)
+    p.add_argument('--convert', default=CONVERT)
+    p.add_argument('--seed', type=int, default=int(os.environ.get('ZELVAR_WEB_SEED', SEED)))
+    a, rest = p.parse_known_args()
+    SITE, CONVERT, SEED = os.path.abspath(a.site), os.path.abspath(a.convert), a.seed
+    program = unittest.main(argv=[sys.argv[0], '-v', *rest], exit=False)
+    r = program.result
+    failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
+    print('%d passed, %d failed' % (r.testsRun - failed - len(r.skipped), failed))
+    sys.exit(0 if r.wasSuccessful() and r.testsRun > 0 else 1)
+
+
+if __name__ == '__main__':
+    main()
