@@ -4,11 +4,11 @@
 // The about window, offscreen. ShowModal blocks in its own event loop, so each test acts from
 // a timer inside that loop, once the window is active; a watchdog closes the window if a step
 // fails to, so a broken key fails the test instead of hanging it.
-#include "appframe.h"
-#include "clicklabel.h"
-#include "messagebox.h"
-#include "Unit2.h"
-#include "zelvar.h"
+#include "app/Unit2.h"
+#include "core/zelvar.h"
+#include "widgets/appframe.h"
+#include "widgets/clicklabel.h"
+#include "widgets/messagebox.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,13 +3,13 @@
 //
 // The application frame: the error display every handler reports to, the locale separators,
 // hint timing, the copy of a message box, the reading of stored values and the start-up box.
-#include "appframe.h"
-#include "exceptions.h"
-#include "messagebox.h"
-#include "startuperror.h"
-#include "storedvalues.h"
-#include "support.h"
-#include "zelvar.h"
+#include "core/exceptions.h"
+#include "core/zelvar.h"
+#include "tests/support.h"
+#include "widgets/appframe.h"
+#include "widgets/messagebox.h"
+#include "widgets/startuperror.h"
+#include "widgets/storedvalues.h"
 
 #include <memory>
 #include <QClipboard>

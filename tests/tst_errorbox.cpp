@@ -5,13 +5,13 @@
 // must come up at once as plain text with the user text isolated, and the program's other
 // boxes go the same way. Also the text preparation on its own, and standard error when no box
 // can be shown.
-#include "aboutproperty.h"
-#include "appframe.h"
-#include "boxtext.h"
-#include "exceptions.h"
-#include "messagebox.h"
-#include "startuperror.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "core/exceptions.h"
+#include "design/aboutproperty.h"
+#include "widgets/appframe.h"
+#include "widgets/boxtext.h"
+#include "widgets/messagebox.h"
+#include "widgets/startuperror.h"
 
 #include <cstdio>
 #include <memory>

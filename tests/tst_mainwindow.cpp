@@ -4,12 +4,12 @@
 // The main window driven like a user does: key events into the amount field, choices in the
 // lists' popups or with keys, so the real signals fire. Message boxes are caught by the
 // presenter. Expected figures are the documented conversions or exact arithmetic.
-#include "appframe.h"
-#include "exceptions.h"
-#include "messagebox.h"
-#include "support.h"
-#include "Unit1.h"
-#include "zelvar.h"
+#include "app/Unit1.h"
+#include "core/exceptions.h"
+#include "core/zelvar.h"
+#include "tests/support.h"
+#include "widgets/appframe.h"
+#include "widgets/messagebox.h"
 
 #include <memory>
 #include <QAbstractItemView>
