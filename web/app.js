@@ -8,7 +8,6 @@
     const betrag = feld('betrag');
     const von = feld('von');
     const nach = feld('nach');
-    const amtlich = feld('amtlich');
     const ergebnis = feld('ergebnis');
     const einheit = feld('einheit');
     const genau = feld('genau');
@@ -24,7 +23,7 @@
             const wahl = liste.selectedOptions[0];
             if (wahl.dataset.kurs && !teile.some((t) => t.includes('(' + wahl.value + ')'))) {
                 teile.push('1 Euro = ' + wahl.dataset.kurs + ' ' + wahl.textContent +
-                    ', seit 1. Januar ' + wahl.dataset.seit);
+                    ', seit ' + wahl.dataset.seit);
             }
         }
         kurs.textContent = teile.length ? 'Amtlicher Kurs: ' + teile.join('; ') + '.' : '';
@@ -49,9 +48,8 @@
             zeige('', '', '');
             return;
         }
-        const rechtlich = amtlich.checked;
-        if (umrechnen(betrag.value, von.value, nach.value, rechtlich ? 1 : 0) === 0) {
-            zeige(text(0), rechtlich ? '' : text(1), '');
+        if (umrechnen(betrag.value, von.value, nach.value) === 0) {
+            zeige(text(0), text(1), '');
         } else {
             zeige('', '', text(0));
         }
@@ -59,14 +57,14 @@
 
     feld('rechner').addEventListener('submit', (e) => e.preventDefault());
     betrag.addEventListener('input', rechne);
-    for (const wahl of [von, nach, amtlich]) {
+    for (const wahl of [von, nach]) {
         wahl.addEventListener('change', rechne);
     }
     zeigeKurs();
     zeige('', '', '');
 
     ZelvarEngine().then((engine) => {
-        umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string', 'number']);
+        umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string']);
         text = engine.cwrap('zelvar_text', 'string', ['number']);
         rechne();
         // Read by bench/web-first-result: from navigation start to the first result shown.

@@ -31,12 +31,23 @@ def currencies(engine):
     return rows
 
 
+MONTHS = ['Januar', 'Februar', 'März', 'April', 'Mai', 'Juni', 'Juli', 'August', 'September',
+          'Oktober', 'November', 'Dezember']
+
+
+def german_date(iso):
+    """'1999-01-01' as a German reader writes it: '1. Januar 1999'."""
+    year, month, day = (int(part) for part in iso.split('-'))
+    return '%d. %s %d' % (day, MONTHS[month - 1], year)
+
+
 def options(rows, selected):
     lines = []
-    for code, name, rate, year, _decimals in rows:
+    for code, name, rate, since, _decimals in rows:
         attrs = ' value="%s"' % html.escape(code)
         if code != 'EUR':
-            attrs += ' data-kurs="%s" data-seit="%s"' % (html.escape(rate), html.escape(year))
+            attrs += ' data-kurs="%s" data-seit="%s"' % (html.escape(rate),
+                                                        html.escape(german_date(since)))
         if code == selected:
             attrs += ' selected'
         lines.append('<option%s>%s (%s)</option>' % (attrs, html.escape(name), html.escape(code)))

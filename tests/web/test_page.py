@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
 """The built page in headless Chromium, typed into as a person would, against the built
-zelvar-convert: the same results (default, --full, --legal) and the same messages, no request
-outside the page's origin, and a page that works from file:// and by keyboard.
+zelvar-convert: the same results (default and --full) and the same messages, no request outside
+the page's origin, and a page that works from file:// and by keyboard.
 
 Usage: tests/web/test_page.py [--site DIR] [--convert PROGRAM] [--seed N]"""
 import argparse
@@ -34,19 +34,17 @@ def cli(amount, source, target, *options):
     if run.returncode == 0:
         assert run.stdout.endswith('\n') and run.stdout.count('\n') == 1, run.stdout
         return run.stdout[:-1], None
-    assert run.stderr.startswith(PREFIX) and run.stderr.count('\n') == 1, run.stderr
-    return None, run.stderr[len(PREFIX):-1]
+    assert run.returncode == 1 and run.stderr.count('\n') == 1, (run.returncode, run.stderr)
+    message = run.stderr[:-1]
+    return None, message[len(PREFIX):] if message.startswith(PREFIX) else message
 
 
 def expected(amount, source, target):
-    """What the page must show: (ergebnis, genau, fehler) without and with the law's rounding."""
+    """What the page must show: (ergebnis, genau, fehler)."""
     shown, message = cli(amount, source, target)
     full, full_message = cli(amount, source, target, '--full')
-    legal, legal_message = cli(amount, source, target, '--legal')
     assert message == full_message, (amount, message, full_message)
-    plain = (shown, full, '') if message is None else ('', '', message)
-    law = (legal, '', '') if legal_message is None else ('', '', legal_message)
-    return plain, law
+    return (shown, full, '') if message is None else ('', '', message)
 
 
 class Page:
@@ -57,7 +55,6 @@ class Page:
         self.betrag = driver.find_element(By.ID, 'betrag')
         self.von = Select(driver.find_element(By.ID, 'von'))
         self.nach = Select(driver.find_element(By.ID, 'nach'))
-        self.amtlich = driver.find_element(By.ID, 'amtlich')
 
     def shown(self):
         return tuple(self.d.execute_script(
@@ -75,19 +72,10 @@ class Page:
         self.von.select_by_value(source)
         self.nach.select_by_value(target)
 
-    def legal(self, on):
-        if self.amtlich.is_selected() != on:
-            self.amtlich.click()
-
-    def both(self, amount, source, target):
-        """What the page shows for the amount, without and with the law's rounding."""
-        self.legal(False)
+    def convert(self, amount, source, target):
         self.pair(source, target)
         self.type(amount)
-        plain = self.shown()
-        self.legal(True)
-        law = self.shown()
-        return plain, law
+        return self.shown()
 
 
 class BrowserTest(unittest.TestCase):
@@ -114,7 +102,7 @@ class BrowserTest(unittest.TestCase):
         failures = []
         for amount, source, target in cases:
             want = expected(amount, source, target)
-            got = self.page.both(amount, source, target)
+            got = self.page.convert(amount, source, target)
             if got != want:
                 failures.append('%r %s→%s: page %r, zelvar-convert %r' %
                                 (amount, source, target, got, want))
@@ -168,32 +156,31 @@ def random_amount(rng):
 
 
 class Behaviour(BrowserTest):
-    def test_lists_follow_the_converters_table(self):
-        listed = subprocess.run([CONVERT, '--list'], capture_output=True, text=True,
-                                check=True).stdout.splitlines()
+    def test_lists_follow_the_engines_table(self):
+        # EUR first, then the twenty-one in the order they took effect; each "name (code)".
+        codes = ('EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD SIT CYP MTL SKK EEK LVL '
+                 'LTL HRK BGN').split()
         for select in (self.page.von, self.page.nach):
-            values = [o.get_attribute('value') for o in select.options]
-            self.assertEqual(values, [line.split()[0] for line in listed])
-            for option, line in zip(select.options, listed):
-                name = option.text.rsplit(' (', 1)[0]
-                self.assertIn(name, line)
-                self.assertEqual(option.text, '%s (%s)' % (name, option.get_attribute('value')))
-        self.assertEqual(len(self.page.von.options), 22)
-        self.assertEqual(self.page.von.options[0].get_attribute('value'), 'EUR')
+            self.assertEqual([o.get_attribute('value') for o in select.options], codes)
+            texts = {o.get_attribute('value'): o.text for o in select.options}
+            self.assertEqual(texts['EUR'], 'Euro (EUR)')
+            self.assertEqual(texts['DEM'], 'Deutsche Mark (DEM)')
+            self.assertEqual(texts['BGN'], 'Bulgarischer Lew (BGN)')
+        rate = self.driver.find_element(By.CSS_SELECTOR, '#von option[value="HRK"]')
+        self.assertEqual(rate.get_attribute('data-kurs'), '7,53450')
+        self.assertEqual(rate.get_attribute('data-seit'), '1. Januar 2023')
 
     def test_message_while_typing_and_cleared_by_the_next_keystroke(self):
         page = self.page
-        page.legal(False)
         page.pair('ITL', 'EUR')
-        page.type('1.2')
-        message = cli('1.2', 'ITL', 'EUR')[1]
+        # "-" on the way to "-500" is not yet a number.
+        page.type('-')
+        message = cli('-', 'ITL', 'EUR')[1]
         self.assertTrue(message)
         self.assertEqual(page.shown(), ('', '', message))
         self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'true')
-        page.betrag.send_keys('3')
-        self.assertEqual(page.shown()[2], cli('1.23', 'ITL', 'EUR')[1])
-        page.betrag.send_keys('4')
-        self.assertEqual(page.shown(), expected('1.234', 'ITL', 'EUR')[0])
+        page.betrag.send_keys('5')
+        self.assertEqual(page.shown(), expected('-5', 'ITL', 'EUR'))
         self.assertEqual(page.shown()[2], '')
         self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'false')
         # An emptied field is no mistake: nothing shown.
@@ -201,52 +188,46 @@ class Behaviour(BrowserTest):
         self.assertEqual(page.shown(), ('', '', ''))
 
     def test_hand_worked_values(self):
-        # Worked out by hand from the rates, independent of both programs:
-        # 1000/1.95583 = 511.2918...; 2000/1.95583 = 1022.5837...; 100*1936.27 = 193627;
-        # 1.005 EUR to the cent, half up: 1.01; -1.005: -1.01; 1000 ITL = 0.51645... EUR.
+        # Worked out from the rates, independent of both programs: 1000 / 1.95583 = 511.2918...;
+        # 2000 / 1.95583 = 1022.5837...; 100 x 1936.27 = 193627; 1000 / 1936.27 = 0.516457...
+        # The full text: the rate as the nearest double, 100 divided by it exactly and rounded
+        # once to a double (51.12918811962185), 15 significant digits.
         rows = [
-            ('1.000', 'DEM', 'EUR', False, '511,29'),
-            ('2.000', 'DEM', 'EUR', False, '1.022,58'),
-            ('100', 'EUR', 'ITL', True, '193.627'),
-            ('1,005', 'EUR', 'EUR', True, '1,01'),
-            ('-1,005', 'EUR', 'EUR', True, '-1,01'),
-            ('1.000', 'ITL', 'EUR', True, '0,52'),
-            ('1,95583', 'BGN', 'EUR', True, '1,00'),
+            ('1000', 'DEM', 'EUR', '511,29'),
+            ('2000', 'DEM', 'EUR', '1.022,58'),
+            ('100', 'EUR', 'ITL', '193.627,00'),
+            ('1000', 'ITL', 'EUR', '0,52'),
+            ('6,55957', 'FRF', 'EUR', '1,00'),
+            ('1,95583', 'BGN', 'EUR', '1,00'),
         ]
-        for amount, source, target, legal, result in rows:
-            with self.subTest(amount=amount, pair=source + target, legal=legal):
-                self.page.legal(legal)
-                self.page.pair(source, target)
-                self.page.type(amount)
-                self.assertEqual(self.page.shown()[0], result)
+        for amount, source, target, result in rows:
+            with self.subTest(amount=amount, pair=source + target):
+                self.assertEqual(self.page.convert(amount, source, target)[0], result)
                 self.assertEqual(self.driver.find_element(By.ID, 'einheit').text, target)
+        self.assertEqual(self.page.convert('100', 'DEM', 'EUR')[1], '51,1291881196219')
 
     def test_keyboard_only(self):
-        # Tab from the amount through both lists to the checkbox, choosing with arrow keys.
+        # Tab from the amount through both lists, choosing with arrow keys.
         self.load()
         d = self.driver
         active = lambda: d.switch_to.active_element.get_attribute('id')
         betrag = d.find_element(By.ID, 'betrag')
         betrag.click()
         betrag.send_keys(Keys.CONTROL, 'a', Keys.BACKSPACE)
-        betrag.send_keys('1.234,56')
+        betrag.send_keys('1234,56')
         betrag.send_keys(Keys.TAB)
         self.assertEqual(active(), 'von')
         d.switch_to.active_element.send_keys(Keys.HOME)
+        self.assertEqual(self.page.von.first_selected_option.get_attribute('value'), 'EUR')
         d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(active(), 'nach')
         d.switch_to.active_element.send_keys(Keys.END)
-        last = self.page.nach.options[-1].get_attribute('value')
-        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), last)
-        self.assertEqual(self.page.shown(), expected('1.234,56', 'EUR', last)[0])
-        d.switch_to.active_element.send_keys(Keys.TAB)
-        self.assertEqual(active(), 'amtlich')
-        d.switch_to.active_element.send_keys(Keys.SPACE)
-        self.assertEqual(self.page.shown(), expected('1.234,56', 'EUR', last)[1])
+        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'BGN')
+        self.assertEqual(self.page.shown(), expected('1234,56', 'EUR', 'BGN'))
 
     def test_labels_and_live_region(self):
         d = self.driver
-        for control in ('betrag', 'von', 'nach', 'amtlich'):
+        for control in ('betrag', 'von', 'nach'):
             labels = d.execute_script(
                 "return Array.from(document.getElementById(arguments[0]).labels)"
                 ".map((l) => l.textContent.trim());", control)
@@ -263,15 +244,14 @@ class Behaviour(BrowserTest):
 class Isolation(BrowserTest):
     def test_no_request_outside_the_origin_and_no_console_error(self):
         self.driver.get_log('performance')
+        self.driver.get_log('browser')
         self.load()
-        self.page.pair('DEM', 'HRK')
-        self.page.type('1.234,56')
-        self.page.legal(True)
+        self.page.convert('1234,56', 'DEM', 'HRK')
         urls = browser.requested_urls(self.driver)
         self.assertIn(self.origin + '/index.html', urls)
         outside = [u for u in urls if not u.startswith(self.origin + '/')]
         self.assertEqual(outside, [])
-        # A blocked inline block or a failed load shows up here.
+        # An inline block the policy blocks, or an engine that fails to load, shows up here.
         errors = [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
         self.assertEqual(errors, [])
 
@@ -279,10 +259,7 @@ class Isolation(BrowserTest):
         self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
         browser.wait_ready(self.driver)
         page = Page(self.driver)
-        page.legal(False)
-        page.pair('FRF', 'EUR')
-        page.type('6,55957')
-        self.assertEqual(page.shown(), expected('6,55957', 'FRF', 'EUR')[0])
+        self.assertEqual(page.convert('6,55957', 'FRF', 'EUR'), expected('6,55957', 'FRF', 'EUR'))
         self.assertEqual(page.shown()[0], '1,00')
 
 
