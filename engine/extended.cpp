@@ -155,7 +155,7 @@ class TDoubleOperand
 public:
     explicit TDoubleOperand(double value)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = BitsOfDouble(value);
         const bool negative = (bits >> 63) != 0;
         const int biased = int((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -209,7 +209,7 @@ double ExactDouble(mpfr_srcptr d)
         else // subnormal: fraction × 2^-1074
             bits |= top >> (-1010 - e);
     }
-    return std::bit_cast<double>(bits);
+    return DoubleOfBits(bits);
 }
 
 // Rounds an extended value to a double, ties to even. Needs the extended range.

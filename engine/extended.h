@@ -7,11 +7,27 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 namespace Zelvar
 {
+
+// A double's bit pattern and back. Through memcpy rather than std::bit_cast, which the C++
+// library of Debian's emscripten (3.1.6), for the browser page, does not have.
+inline std::uint64_t BitsOfDouble(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+inline double DoubleOfBits(std::uint64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // An extended-precision value: (-1)^Negative × Significand × 2^Exponent. As the reading gives
 // it, a normal value has the top bit of Significand set; a value below 2^-16382 (subnormal) has

@@ -103,7 +103,7 @@ bool ScaledDigits(std::uint64_t m, int e2, int s, std::uint64_t &q, bool &tooLar
 // platform (WebAssembly too) gives the same digits.
 TDecimal18 ToDecimal18(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitsOfDouble(value);
     TDecimal18 d;
     d.Negative = (bits >> 63) != 0;
     const int biased = int((bits >> 52) & 0x7FF);
