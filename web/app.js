@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page's behaviour: every input recomputes through the engine; nothing here reads a
 // number or does arithmetic, so the page gives exactly the command line's texts.
-'use strict';
 (function () {
+    'use strict';
     const feld = (id) => document.getElementById(id);
     const betrag = feld('betrag');
     const von = feld('von');

@@ -82,7 +82,11 @@ def main():
     read = lambda f: open(f, encoding='utf-8').read()
     rows = currencies(a.engine)
     style = read(a.style)
-    script = read(a.engine).rstrip('\n') + '\n' + read(a.script)
+    # Emscripten's loader tries fetch() on its own data: URL before it decodes the embedded
+    # module itself; the policy rightly blocks that. Without fetch in its scope it decodes
+    # straight away, and the engine's code has no way to the network at all.
+    script = ('const ZelvarEngine = (function (fetch) {\n' + read(a.engine).rstrip('\n') +
+              '\nreturn ZelvarEngine;\n})(undefined);\n' + read(a.script))
     # An inline block ends at the first closing tag, whatever quotes it stands in.
     if re.search(r'</script|<!--', script, re.I) or re.search(r'</style', style, re.I):
         sys.exit('assemble.py: an inline block contains a closing tag')

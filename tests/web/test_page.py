@@ -62,15 +62,21 @@ class Page:
             " document.getElementById(id).textContent);"))
 
     def type(self, amount):
-        """Empties the field as a user does and types the amount key by key."""
-        self.betrag.send_keys(Keys.CONTROL, 'a')
-        self.betrag.send_keys(Keys.BACKSPACE)
-        if amount:
-            self.betrag.send_keys(amount)
+        """Empties the field as a user does (select all, delete) and types the amount key by
+        key; NULL lets go of the control key."""
+        self.betrag.send_keys(Keys.CONTROL, 'a', Keys.NULL, Keys.BACKSPACE, amount)
 
     def pair(self, source, target):
-        self.von.select_by_value(source)
-        self.nach.select_by_value(target)
+        """Chooses both currencies as a change of the lists does; the keyboard test chooses with
+        keys, and one round trip here instead of a dozen keeps the comparisons quick."""
+        self.d.execute_script(
+            "for (const [id, code] of [['von', arguments[0]], ['nach', arguments[1]]]) {"
+            "  const list = document.getElementById(id);"
+            "  if (list.value !== code) {"
+            "    list.value = code;"
+            "    list.dispatchEvent(new Event('change'));"
+            "  }"
+            "}", source, target)
 
     def convert(self, amount, source, target):
         self.pair(source, target)
