@@ -95,7 +95,6 @@ def main():
         "default-src 'none'",
         "script-src %s 'wasm-unsafe-eval'" % sha256(script),
         "style-src %s" % sha256(style),
-        "img-src data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])

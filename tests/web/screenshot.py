@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
-"""The README's picture of the browser page: 1.234,56 Deutsche Mark in Euro, typed into the
-built page in headless Chromium.
+"""The README's picture of the browser page: an amount of Deutsche Mark in Euro, typed into
+the built page in headless Chromium.
 
 Usage: tests/web/screenshot.py [SITE [PNG]]   (defaults build-web/site, screenshots/webseite.png)"""
 import os
@@ -15,6 +15,8 @@ from selenium.webdriver.support.ui import Select
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
+AMOUNT = '1234,56'
+
 
 def main():
     site = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web/site')
@@ -26,10 +28,11 @@ def main():
         Select(driver.find_element(By.ID, 'nach')).select_by_value('EUR')
         betrag = driver.find_element(By.ID, 'betrag')
         betrag.send_keys(Keys.CONTROL, 'a', Keys.BACKSPACE)
-        betrag.send_keys('1.234,56')
+        betrag.send_keys(AMOUNT)
         # The whole page in one picture, however long its footer wraps.
         height = driver.execute_script('return document.documentElement.scrollHeight')
-        driver.set_window_size(760, height + 120)
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 760, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
         driver.save_screenshot(png)
     print(png)
 

@@ -189,6 +189,16 @@ class Behaviour(BrowserTest):
         self.assertEqual(page.shown(), expected('-5', 'ITL', 'EUR'))
         self.assertEqual(page.shown()[2], '')
         self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'false')
+        # A keystroke that spoils a valid amount takes its result away, and one that mends it
+        # brings the result back.
+        page.betrag.send_keys(',')
+        page.betrag.send_keys(',')
+        self.assertEqual(page.shown(), ('', '', cli('-5,,', 'ITL', 'EUR')[1]))
+        page.betrag.send_keys(Keys.BACKSPACE)
+        self.assertEqual(page.shown(), expected('-5,', 'ITL', 'EUR'))
+        # Blanks alone are whatever the command line makes of them, also right after an amount.
+        page.type(' ')
+        self.assertEqual(page.shown(), expected(' ', 'ITL', 'EUR'))
         # An emptied field is no mistake: nothing shown.
         page.type('')
         self.assertEqual(page.shown(), ('', '', ''))
@@ -279,7 +289,8 @@ def main():
     SITE, CONVERT, SEED = os.path.abspath(a.site), os.path.abspath(a.convert), a.seed
     program = unittest.main(argv=[sys.argv[0], '-v', *rest], exit=False)
     r = program.result
-    failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
+    # A test with failing subtests appears once per subtest; count it once.
+    failed = len({test.id() for test, _ in r.failures + r.errors}) + len(r.unexpectedSuccesses)
     print('%d passed, %d failed' % (r.testsRun - failed - len(r.skipped), failed))
     sys.exit(0 if r.wasSuccessful() and r.testsRun > 0 else 1)
 
