@@ -10,6 +10,19 @@
 
 using namespace Zelvar;
 
+namespace
+{
+
+// "1 MiB", as the manual page names the limit.
+std::string LimitText(std::size_t bytes)
+{
+    constexpr std::size_t MiB = std::size_t(1) << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB"
+                            : std::to_string(bytes) + " Bytes";
+}
+
+} // namespace
+
 TBatch::TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLimits limits)
     : FOptions(options), FOut(out), FErrors(errors), FLimits(limits),
       FConverter(*options.From, *options.To)
@@ -48,8 +61,8 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
         if (reader.Overlong()) {
             // Left out in constant memory; its output line stays empty.
             Fail(reader.Line(), std::string(csv ? "Datensatz" : "Zeile") + " mit " +
-                                    std::to_string(reader.Length()) +
-                                    " Bytes ist länger als 1 MiB und wird übersprungen.");
+                                    std::to_string(reader.Length()) + " Bytes ist länger als " +
+                                    LimitText(FLimits.MaxRecord) + " und wird übersprungen.");
         } else if (!csv) {
             ConvertLine(reader.Line(), reader.Record());
         } else if (!ConvertRow(reader, headerPending)) {
@@ -127,8 +140,8 @@ bool TBatch::ConvertRow(const TReader &reader, bool &headerPending)
             if (FColumn < 0) {
                 // Nothing of this input is written: the command line names no column of it.
                 out.resize(out.size() - record.size() - reader.Bom().size());
-                FErrors.Line("zelvar-convert: Die Spalte „" + FOptions.ColumnName +
-                             "“ steht nicht in der Kopfzeile von " + FName + ".");
+                FErrors.Line("zelvar-convert: " + FName + ": Die Spalte „" + FOptions.ColumnName +
+                             "“ steht nicht in der Kopfzeile.");
                 FMissingColumn = true;
                 return false;
             }

@@ -5,6 +5,7 @@
 
 #include "engine/currencies.h"
 
+#include <algorithm>
 #include <charconv>
 #include <getopt.h>
 #include <optional>
@@ -215,7 +216,13 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
     // Otherwise AMOUNT FROM TO; the amounts of a batch come from its inputs.
     if (csv || !o.Inputs.empty())
         return TUsageError{"Zu viele Argumente: die Beträge kommen aus der Eingabe."};
-    if (operands.size() == 2 && FindCurrency(operands[1]))
+    // "XEU EUR" means a batch with a wrong code rather than an amount without its currency.
+    const auto looksLikeCode = [](std::string_view text) {
+        return text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) {
+                   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+               });
+    };
+    if (operands.size() == 2 && looksLikeCode(operands[0]) && FindCurrency(operands[1]))
         return TUsageError{UnknownCurrency(operands[0])};
     if (operands.size() != 3)
         return TUsageError{operands.size() < 3 ? "Zu wenige Argumente." : "Zu viele Argumente."};
