@@ -16,6 +16,7 @@
 struct TSpan {
     std::uint32_t Begin = 0, End = 0;
     std::string_view In(std::string_view record) const { return record.substr(Begin, End - Begin); }
+    bool operator==(const TSpan &) const = default;
 };
 
 enum class TCsvState : unsigned char { FieldStart, Unquoted, Quoted, QuoteInQuoted };
@@ -74,6 +75,8 @@ public:
     std::size_t Scan(const char *piece, std::size_t size, std::uint64_t at, bool keepFields);
     // The record ends at length (its line end not counted): its fields are complete.
     void Finish(std::size_t length);
+    // The record is skipped: no fields.
+    void DropFields() { FFields.clear(); }
 
     bool InQuotes() const { return FState == TCsvState::Quoted; }
     // Line feeds inside quotes so far.

@@ -125,6 +125,7 @@ bool TReader::Next()
     FNextLine = FLine + 1 + FScanner.LineFeeds();
     if (FLength > FLimits.MaxRecord) {
         FOverlong = true;
+        FScanner.DropFields();
         return true;
     }
     FRecord = std::string_view(data, recordEnd);

@@ -73,11 +73,6 @@ struct TRecord {
     bool operator==(const TRecord &) const = default;
 };
 
-bool operator==(const TSpan &a, const TSpan &b)
-{
-    return a.Begin == b.Begin && a.End == b.End;
-}
-
 std::vector<TRecord> ReadAll(std::string_view input, bool csv, char delimiter, TReaderLimits limits,
                              std::size_t chunk, std::string &bom)
 {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,8 @@ private slots:
     void csvRules_data();
     void csvRules();
     void rowsAcrossReadBlocks();
+    void hostileFiles_data();
+    void hostileFiles();
     void onATerminal();
     void writeErrorsAreReported();
 
@@ -503,7 +506,7 @@ void TestConvert::rowsAcrossReadBlocks()
         else
             row += QByteArray(k % 89, 'y');
         if (k == 500)
-            row += ";\"" + QByteArray(1536 * 1024, 'z') + "\n\"";
+            row += ";\"" + QByteArray(768 * 1024, 'z') + "\n\"";
         const QByteArray end = k % 2 ? "\r\n" : "\n";
         input += row + end;
         expected += row + ";51,13" + end;
@@ -515,6 +518,114 @@ void TestConvert::rowsAcrossReadBlocks()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Out.size(), expected.size());
     QVERIFY(run.Out == expected);
+}
+
+void TestConvert::hostileFiles_data()
+{
+    QTest::addColumn<QList<std::pair<QString, QByteArray>>>("files");
+    QTest::addColumn<QString>("script"); // bash, in a folder with the files; $Z is the program
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("err"); // a pattern for all of standard error
+    QTest::addColumn<int>("exitCode");
+
+    using TFiles = QList<std::pair<QString, QByteArray>>;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString notANumber = QStringLiteral("'\uFEFF' ist kein gültiger Gleitkommawert\\.\\n");
+    // DEM to EUR: 1 → 0,51; 2 → 1,02.
+    QTest::newRow("a line holding only U+FEFF")
+        << TFiles{{"a", "1\n" + bom + "\n2\n"}} << "$Z DEM EUR a" << QByteArray("0,51\n\n1,02\n")
+        << 3 << "^zelvar-convert: a:2: " + notANumber + "$" << 1;
+    QTest::newRow("U+FEFF and blanks")
+        << TFiles{{"a", bom + "1\n \t" + bom + " \n2\n"}} << "$Z DEM EUR a"
+        << QByteArray("0,51\n\n1,02\n") << 3 << "^zelvar-convert: a:2: [^\\n]*\\n$" << 1;
+    QTest::newRow("U+FEFF in a CSV field")
+        << TFiles{{"a", "1;x\n" + bom + ";y\n"}} << "$Z --csv DEM EUR a"
+        << QByteArray("1;x;0,51\n" + bom + ";y;\n") << 2
+        << "^zelvar-convert: a:2: " + notANumber + "$" << 1;
+    QTest::newRow("CSV inputs without a final line feed")
+        << TFiles{{"a", "1"}, {"b", "2"}, {"c", "x;3\n"}} << "$Z --csv DEM EUR a b c --column 2"
+        << QByteArray("1;\n2;\nx;3;1,53\n") << 3
+        << "^zelvar-convert: a:1: Spalte 2 fehlt\\.\\nzelvar-convert: b:1: Spalte 2 fehlt\\.\\n$"
+        << 1;
+    QTest::newRow("a CSV input ending inside quotes")
+        << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv DEM EUR a b"
+        << QByteArray("\"1\n;\n2;1,02\n") << 3
+        << "^zelvar-convert: a:1: Anführungszeichen nicht geschlossen\\.\\n$" << 1;
+    QTest::newRow("line inputs without a final line feed")
+        << TFiles{{"a", "1"}, {"b", "2"}} << "$Z DEM EUR a b" << QByteArray("0,51\n1,02\n") << 2
+        << "^$" << 0;
+    QTest::newRow("a failed read ends the run")
+        << TFiles{{"a", "1\n"}, {"b", "2\n"}} << "$Z DEM EUR a /proc/self/mem b"
+        << QByteArray("0,51\n") << 1
+        << "^zelvar-convert: /proc/self/mem: Lesefehler: Eingabe-/Ausgabefehler\\.\\n$" << 1;
+    QTest::newRow("a line over 1 MiB")
+        << TFiles{{"a", "1\n" + QByteArray(1024 * 1024 + 1, '7') + "\r\n2\n"}} << "$Z DEM EUR a"
+        << QByteArray("0,51\n\r\n1,02\n") << 3
+        << "^zelvar-convert: a:2: Zeile mit 1048577 Bytes ist länger als 1 MiB und wird "
+           "übersprungen\\.\\n$"
+        << 1;
+    QTest::newRow("a CSV record over 1 MiB, its line feeds counted")
+        << TFiles{{"a", "\"" + QByteArray(1024 * 1024, '\n') + "\";1\n2\n"}} << "$Z --csv DEM EUR a"
+        << QByteArray("\n2;1,02\n") << 2
+        << "^zelvar-convert: a:1: Datensatz mit 1048580 Bytes ist länger als 1 MiB und wird "
+           "übersprungen\\.\\n$"
+        << 1;
+    QByteArray header;
+    for (int k = 0; k < 100000; ++k)
+        header += "f" + QByteArray::number(k) + ";";
+    QTest::newRow("a column name at the end of 10⁵ fields")
+        << TFiles{{"a", header + "Betrag\n" + QByteArray(100000, ';') + "2\n"}}
+        << "$Z --csv --column Betrag DEM EUR a | awk -F';' '{print NF, $1, $(NF-1), $NF}'"
+        << QByteArray("100002 f0 Betrag EUR\n100002  2 1,02\n") << 2 << "^$" << 0;
+    QTest::newRow("an input that cannot be opened")
+        << TFiles{{"a", "1\n"}, {"c", "2\n"}} << "$Z DEM EUR a b c" << QByteArray("0,51\n1,02\n")
+        << 2 << "^zelvar-convert: b: Datei oder Verzeichnis nicht gefunden\\n$" << 1;
+    QTest::newRow("the input is the output")
+        << TFiles{{"f", "1\n"}} << "$Z DEM EUR f >> f; r=$?; cat f; exit $r" << QByteArray("1\n")
+        << 1 << "^zelvar-convert: f: Die Eingabedatei ist die Ausgabedatei\\.\\n$" << 1;
+    QTest::newRow("more inputs than descriptors")
+        << TFiles{}
+        << "set -o pipefail; for i in $(seq 1000 2199); do echo 1 > $i; done; ulimit -n 40; "
+           "$Z DEM EUR $(seq 1000 2199) | uniq -c"
+        << QByteArray("   1200 0,51\n") << 1 << "^$" << 0;
+}
+
+void TestConvert::hostileFiles()
+{
+    using TFiles = QList<std::pair<QString, QByteArray>>;
+    QFETCH(TFiles, files);
+    QFETCH(QString, script);
+    QFETCH(QByteArray, out);
+    QFETCH(int, lines);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const auto &[name, bytes] : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef ZELVAR_CONVERT_EMULATOR
+    env.insert(QStringLiteral("Z"), QStringLiteral(ZELVAR_CONVERT_EMULATOR " " ZELVAR_CONVERT));
+#else
+    env.insert(QStringLiteral("Z"), QStringLiteral(ZELVAR_CONVERT));
+#endif
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray gotOut = process.readAllStandardOutput();
+    const QString gotErr = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(gotOut.count('\n'), lines);
+    QCOMPARE(gotOut, out);
+    QVERIFY2(QRegularExpression(err).match(gotErr).hasMatch(), qPrintable(gotErr));
+    QCOMPARE(process.exitCode(), exitCode);
 }
 
 void TestConvert::onATerminal()
@@ -558,10 +669,13 @@ void TestConvert::onATerminal()
     QCOMPARE(escaped, QByteArray("zelvar-convert: -:1: '1?]0;x?' ist kein gültiger "
                                  "Gleitkommawert.\r\n\r\n"));
     // C1 controls (U+009B, the control sequence introducer) and bytes of no UTF-8 alike.
-    const QByteArray c1 = onTerminal(QStringLiteral("printf '\\302\\2332J\\377\\n' | ") + bin +
+    const QByteArray c1 = onTerminal(QStringLiteral("printf '\\302\\2332J\\n' | ") + bin +
                                      QStringLiteral(" DEM EUR"));
-    QCOMPARE(c1, QByteArray("zelvar-convert: -:1: '?2J?' ist kein gültiger "
+    QCOMPARE(c1, QByteArray("zelvar-convert: -:1: '?2J' ist kein gültiger "
                             "Gleitkommawert.\r\n\r\n"));
+    const QByteArray badName =
+        onTerminal(bin + QStringLiteral(" DEM EUR \"$(printf '\\377\\302\\233x')\""));
+    QCOMPARE(badName, QByteArray("zelvar-convert: ??x: Datei oder Verzeichnis nicht gefunden\r\n"));
     // Results on the same terminal: no progress line to glue them to.
     const QByteArray together =
         onTerminal(bin + QStringLiteral(" DEM EUR '") + amounts + QStringLiteral("'"));
