@@ -247,6 +247,11 @@ TEST(Reader, RecordsWhereverTheReadsEnd)
          "\"a\nb\r\n\";1\n2;\"\"\n",
          true,
          {{"\"a\nb\r\n\";1", "\n", 1, {"a\nb\r\n", "1"}}, {"2;\"\"", "\n", 4, {"2", ""}}}},
+        // Read in pieces, a piece may begin just after the delimiter, at a quoted field.
+        {"a quoted delimiter and line feed after a delimiter",
+         "x;\"a;b\nc\";1\n",
+         true,
+         {{"x;\"a;b\nc\";1", "\n", 1, {"x", "a;b\nc", "1"}}}},
         {"a delimiter last", "1;\n;", true, {{"1;", "\n", 1, {"1", ""}}, {";", "", 2, {"", ""}}}},
         {"the input ends inside quotes",
          "1\n\"2\n3",
