@@ -35,7 +35,8 @@ public:
     bool Next();
 
     // The record without its line end ("\n", "\r\n", or nothing at the end of the input) and,
-    // for the first one, without the byte order mark that began the input (Bom()).
+    // for the first one, without the byte order mark that began the input (Bom(); also after
+    // Next() returned false for an input of nothing but the mark).
     std::string_view Record() const { return FRecord; }
     std::string_view LineEnd() const { return FLineEnd; }
     std::string_view Bom() const { return FBom; }

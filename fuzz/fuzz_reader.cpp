@@ -97,6 +97,9 @@ std::vector<TRecord> ReadAll(std::string_view input, bool csv, char delimiter, T
     }
     if (reader.Error() != 0)
         Fail("a read error without one", input);
+    // An input of nothing but the mark has no record to carry it.
+    if (records.empty())
+        bom += reader.Bom();
     return records;
 }
 
