@@ -42,9 +42,10 @@ bool IsBlankAmount(const QString &typed);
 // replaced text, blanks and control characters kept, is read with StrToFloat.
 //
 // A currency value outside the lists is refused (EArgumentError) before anything is assigned.
-// Otherwise throws what the reading or the last recalculation throws. A failing recalculation while a
-// currency is assigned is held back: with a too large amount left from before, each currency
-// assignment fails until the new amount is in; any later successful recalculation clears it.
+// Otherwise throws what the reading or the last recalculation throws. A failing recalculation
+// while a currency is assigned is held back: with a too large amount left from before, each
+// currency assignment fails until the new amount is in; any later successful recalculation
+// clears it.
 void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,
                  std::optional<TOutputCurrency> output, QString typed, const TFormatSettings &fs);
 
