@@ -290,7 +290,7 @@ def main():
     program = unittest.main(argv=[sys.argv[0], '-v', *rest], exit=False)
     r = program.result
     # A test with failing subtests appears once per subtest; count it once.
-    failed = len({test.id() for test, _ in r.failures + r.errors}) + len(r.unexpectedSuccesses)
+    failed = len({getattr(test, 'test_case', test).id() for test, _ in r.failures + r.errors})
     print('%d passed, %d failed' % (r.testsRun - failed - len(r.skipped), failed))
     sys.exit(0 if r.wasSuccessful() and r.testsRun > 0 else 1)
 
