@@ -134,7 +134,8 @@ void TForm1::StatusBar1Click()
 
 void TForm1::ApplyFormatSettings()
 {
-    Zelvar1->setFormatSettings(Application.FormatSettings());
+    // Runs from the event loop on a locale change; a refused pair goes to the error display.
+    Application.Guarded([this] { Zelvar1->setFormatSettings(Application.FormatSettings()); });
 }
 
 void TForm1::FitStatusBar()

@@ -224,10 +224,13 @@ void TestAppFrame::hintsShowTheirCurrentTextAndGoAway()
     QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(!QToolTip::isVisible());
 
-    // Qt would keep a short hint some ten seconds; here it goes after two and a half.
+    // Qt would keep a short hint some ten seconds; here it goes after two and a half: still
+    // there after 2.3 s, gone well before 4 s (the slack is for a loaded machine).
     restOnWindow();
     QTRY_VERIFY(QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    QTest::qWait(2300);
+    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1200);
 }
 
 void TestAppFrame::ctrlCCopiesAMessageBox()

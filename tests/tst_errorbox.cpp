@@ -296,6 +296,10 @@ void TestErrorBox::shownText_data()
     row("isolates left open are closed", "'\u2067a\u2066b' x",
         "'" + fsi + "\u2067a\u2066b" + pdi + pdi + pdi + "' x");
     row("balanced isolates kept", "'\u2067a\u2069' x", "'" + fsi + "\u2067a\u2069" + pdi + "' x");
+    row("first-strong isolate left open is closed", "'\u2068a' x",
+        "'" + fsi + "\u2068a" + pdi + pdi + "' x");
+    row("first-strong isolate balanced kept", "'a\u2068b\u2069' x",
+        "'" + fsi + "a\u2068b\u2069" + pdi + "' x");
     row("quote over two lines isolated per line", "'a\u202E\nb' x",
         "'" + fsi + "a\u202E" + pdi + "\n" + fsi + "b" + pdi + "' x");
     row("every line break shown as a line feed", "a\rb\r\nc\u2029d", "a\nb\nc\nd");
