@@ -746,7 +746,7 @@ TEST(Legal, TriangulationPrecisions)
 
 TEST(Legal, SubUnitsAndExactFigures)
 {
-    // Worked out by hand, except the four large rows (tests/tools/legal.py).
+    // Worked out by hand, except the large rows (tests/tools/legal.py).
     struct Row {
         const char *Amount, *From, *To, *Expected;
     };
@@ -780,6 +780,17 @@ TEST(Legal, SubUnitsAndExactFigures)
         {"99999999999999999999,995", "EUR", "EUR", "100.000.000.000.000.000.000,00"},
         {"-99999999999999999999999999999999999999", "ITL", "EUR",
          "-51.645.689.908.948.648.690.523.532.358.607.012,45"},
+        // Beyond 128 bits: exact halves on GMP's integers.
+        {"1234567890123456789012345678901234567890,5", "ITL", "ITL",
+         "1.234.567.890.123.456.789.012.345.678.901.234.567.891"},
+        {"-1234567890123456789012345678901234567890,5", "ITL", "ITL",
+         "-1.234.567.890.123.456.789.012.345.678.901.234.567.891"},
+        {"19558300000000000000000000000000000000000,00977915", "DEM", "EUR",
+         "10.000.000.000.000.000.000.000.000.000.000.000.000.000,01"},
+        {"-19558300000000000000000000000000000000000,00977915", "DEM", "EUR",
+         "-10.000.000.000.000.000.000.000.000.000.000.000.000.000,01"},
+        {"19558300000000000000000000000000000000000,00977914", "DEM", "EUR",
+         "10.000.000.000.000.000.000.000.000.000.000.000.000.000,00"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(Converted(row.Amount, row.From, row.To, LegalGerman()), row.Expected)
