@@ -106,6 +106,11 @@ TDecimal ReadPlain(std::u16string_view text)
 
 TDecimal ReadAsWindow(std::u16string_view text)
 {
+    if (text.find(u'.') == std::u16string_view::npos) {
+        if (std::optional<TDecimal> decimal = ParseNumberText(text, u','))
+            return std::move(*decimal);
+        Refuse(NotANumberText(text));
+    }
     std::u16string typed(text);
     std::replace(typed.begin(), typed.end(), u'.', u',');
     if (std::optional<TDecimal> decimal = ParseNumberText(typed, u','))
