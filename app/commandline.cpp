@@ -29,6 +29,12 @@ const QStringList QtValueOptions{
     QStringLiteral("stylesheet"),
 };
 const QStringList QtFlagOptions{QStringLiteral("reverse"), QStringLiteral("widgetcount")};
+// Of those, the ones that make Qt read a file or load code from a path the caller names: a
+// style sheet, an icon, plugins, the QML debugger's connection. The program needs none of them.
+const QStringList QtRefusedOptions{
+    QStringLiteral("stylesheet"),  QStringLiteral("platformpluginpath"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowicon"), QStringLiteral("qmljsdebugger"),
+};
 
 QString WrongCall(const QString &what)
 {
@@ -97,6 +103,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.Error = ParseError(parser, arguments);
         return result;
     }
+    for (const QString &name : QtRefusedOptions) {
+        if (parser.isSet(name)) {
+            result.Action = TCommandLine::WrongCall;
+            result.Error = WrongCall(
+                QStringLiteral("Die Option „-%1“ nimmt das Programm nicht an.").arg(name));
+            return result;
+        }
+    }
     if (!parser.positionalArguments().isEmpty()) {
         result.Action = TCommandLine::WrongCall;
         result.Error =
@@ -120,8 +134,11 @@ QString AppId()
 
 QIcon ProgramIcon()
 {
+    // The window's own icon is decoded at start in every size it carries, about 400 KiB for the
+    // large ones; the sizes of title bars and task lists suffice, as docks and switchers take
+    // the large ones from the installed icon theme through the desktop entry.
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 32, 48})
         icon.addFile(QStringLiteral(":/zelvar/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -38,7 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # the DejaVu fonts the windows are laid out for, xdg-utils for the about window's links (they
 # call the desktop's opener), Qt's Wayland plugin for Wayland sessions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# libc-l10n: zelvar-convert's German texts of the C library's error numbers.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libc-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, xdg-utils, qt6-wayland")
 
 # What Debian asks of every package: the machine-readable copyright file and the changelog.
