@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/reader.h"
 #include "cli/terminal.h"
+#include "engine/text.h"
 
 #include <cerrno>
 #include <chrono>
@@ -523,7 +524,7 @@ TEST(Terminal, OneEscapingRule)
          "??x"},
     };
     for (const auto &[in, out] : rows)
-        EXPECT_EQ(EscapeForTerminal(in), out) << in;
+        EXPECT_EQ(Zelvar::EscapeForTerminal(in), out) << in;
 }
 
 TEST(Terminal, GermanErrnoTexts)
