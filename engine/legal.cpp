@@ -142,7 +142,7 @@ void AssignDigits(std::string &out, const mpz_t value)
 } // namespace
 
 TLegalConversion::TLegalConversion(const TCurrency &from, const TCurrency &to, int euroDecimals)
-    : FEuroDecimals(euroDecimals), FDecimals(to.Decimals)
+    : FDecimals(to.Decimals)
 {
     if (euroDecimals != 0 && (euroDecimals < MinEuroDecimals || euroDecimals > MaxEuroDecimals))
         throw TEngineError(TFault::Argument, u"Die Zahl der Euro-Nachkommastellen muss "

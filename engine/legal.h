@@ -58,7 +58,7 @@ private:
     };
     TStep FFirst, FSecond;
     bool FTwoSteps = false;
-    int FEuroDecimals = 0, FDecimals = 2;
+    int FDecimals = 2;
 };
 
 // The exact figure with exactly its decimals, grouped by the separators' thousands mark (none
