@@ -8,6 +8,7 @@
     const betrag = feld('betrag');
     const von = feld('von');
     const nach = feld('nach');
+    const amtlich = feld('amtlich');
     const ergebnis = feld('ergebnis');
     const einheit = feld('einheit');
     const genau = feld('genau');
@@ -48,7 +49,8 @@
             zeige('', '', '');
             return;
         }
-        if (umrechnen(betrag.value, von.value, nach.value) === 0) {
+        // With the law's rounding the figure is exact: no second, longer text.
+        if (umrechnen(betrag.value, von.value, nach.value, amtlich.checked ? 1 : 0) === 0) {
             zeige(text(0), text(1), '');
         } else {
             zeige('', '', text(0));
@@ -57,14 +59,14 @@
 
     feld('rechner').addEventListener('submit', (e) => e.preventDefault());
     betrag.addEventListener('input', rechne);
-    for (const wahl of [von, nach]) {
+    for (const wahl of [von, nach, amtlich]) {
         wahl.addEventListener('change', rechne);
     }
     zeigeKurs();
     zeige('', '', '');
 
     ZelvarEngine().then((engine) => {
-        umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string']);
+        umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string', 'number']);
         text = engine.cwrap('zelvar_text', 'string', ['number']);
         rechne();
         // Read by bench/web-first-result: from navigation start to the first result shown.

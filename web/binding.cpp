@@ -38,11 +38,11 @@ const char *zelvar_currencies()
     return Table.c_str();
 }
 
-// Converts the typed amount as zelvar-convert converts its AMOUNT operand. 0 when it converted:
-// zelvar_text(0) is the result field's text, zelvar_text(1) the full-precision one. 1 when it
-// failed: zelvar_text(0) is the message. 2 for a code outside the table, which the page's lists
-// never send.
-int zelvar_convert(const char *amount, const char *from, const char *to)
+// Converts the typed amount as zelvar-convert converts its AMOUNT operand, with `legal` as with
+// --legal. 0 when it converted: zelvar_text(0) is the result, zelvar_text(1) the full-precision
+// text (empty with `legal`, whose figure is exact). 1 when it failed: zelvar_text(0) is the
+// message. 2 for a code outside the table, which the page's lists never send.
+int zelvar_convert(const char *amount, const char *from, const char *to, int legal)
 {
     Texts[0].clear();
     Texts[1].clear();
@@ -53,7 +53,11 @@ int zelvar_convert(const char *amount, const char *from, const char *to)
     try {
         // A new converter each time: the command line converts every operand afresh, and a
         // kept one would answer a blank field with the amount typed before.
-        TAmountConverter converter(*source, *target);
+        // zelvar-convert's default reading, the German form (cli/options.h).
+        TAmountOptions options;
+        options.Reading = TReading::German;
+        options.Legal = legal != 0;
+        TAmountConverter converter(*source, *target, options);
         if (!converter.Convert(Utf8ToUtf16(amount))) {
             Texts[0] = ToUtf8(converter.Message());
             return 1;
@@ -61,9 +65,11 @@ int zelvar_convert(const char *amount, const char *from, const char *to)
         std::u16string text;
         converter.AppendText(text);
         Texts[0] = ToUtf8(text);
-        text.clear();
-        converter.AppendFull(text);
-        Texts[1] = ToUtf8(text);
+        if (!legal) {
+            text.clear();
+            converter.AppendFull(text);
+            Texts[1] = ToUtf8(text);
+        }
         return 0;
     } catch (const std::exception &) {
         // As zelvar-convert ends on anything unforeseen.

@@ -15,7 +15,7 @@ from selenium.webdriver.support.ui import Select
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
-AMOUNT = '1234,56'
+AMOUNT = '1.234,56'
 
 
 def main():

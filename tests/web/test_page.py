@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
 """The built page in headless Chromium, typed into as a person would, against the built
-zelvar-convert: the same results (default and --full) and the same messages, no request outside
-the page's origin, and a page that works from file:// and by keyboard.
+zelvar-convert: the same results (default, --full, --legal) and the same messages, no request
+outside the page's origin, and a page that works from file:// and by keyboard.
 
 Usage: tests/web/test_page.py [--site DIR] [--convert PROGRAM] [--seed N]"""
 import argparse
@@ -40,11 +40,15 @@ def cli(amount, source, target, *options):
 
 
 def expected(amount, source, target):
-    """What the page must show: (ergebnis, genau, fehler)."""
+    """What the page must show, (ergebnis, genau, fehler), without and with the law's
+    rounding."""
     shown, message = cli(amount, source, target)
     full, full_message = cli(amount, source, target, '--full')
+    legal, legal_message = cli(amount, source, target, '--legal')
     assert message == full_message, (amount, message, full_message)
-    return (shown, full, '') if message is None else ('', '', message)
+    plain = (shown, full, '') if message is None else ('', '', message)
+    law = (legal, '', '') if legal_message is None else ('', '', legal_message)
+    return plain, law
 
 
 class Page:
@@ -55,6 +59,7 @@ class Page:
         self.betrag = driver.find_element(By.ID, 'betrag')
         self.von = Select(driver.find_element(By.ID, 'von'))
         self.nach = Select(driver.find_element(By.ID, 'nach'))
+        self.amtlich = driver.find_element(By.ID, 'amtlich')
 
     def shown(self):
         return tuple(self.d.execute_script(
@@ -78,10 +83,32 @@ class Page:
             "  }"
             "}", source, target)
 
-    def convert(self, amount, source, target):
+    def legal(self, on):
+        if self.amtlich.is_selected() != on:
+            self.amtlich.click()
+
+    def convert(self, amount, source, target, legal=False):
+        self.legal(legal)
         self.pair(source, target)
         self.type(amount)
         return self.shown()
+
+    def both(self, amount, source, target):
+        """What the page shows for the amount, without and then with the law's rounding. The
+        checkbox is clicked from the page's script, all in one round trip: thousands of
+        WebDriver clicks would take minutes; the keyboard test uses the real key."""
+        self.legal(False)
+        self.pair(source, target)
+        self.type(amount)
+        return tuple(tuple(texts) for texts in self.d.execute_script(
+            "const shown = () => ['ergebnis', 'genau', 'fehler'].map((id) =>"
+            "  document.getElementById(id).textContent);"
+            "const box = document.getElementById('amtlich');"
+            "const plain = shown();"
+            "box.click();"
+            "const law = shown();"
+            "box.click();"
+            "return [plain, law];"))
 
 
 class BrowserTest(unittest.TestCase):
@@ -108,7 +135,7 @@ class BrowserTest(unittest.TestCase):
         failures = []
         for amount, source, target in cases:
             want = expected(amount, source, target)
-            got = self.page.convert(amount, source, target)
+            got = self.page.both(amount, source, target)
             if got != want:
                 failures.append('%r %s→%s: page %r, zelvar-convert %r' %
                                 (amount, source, target, got, want))
@@ -162,75 +189,83 @@ def random_amount(rng):
 
 
 class Behaviour(BrowserTest):
-    def test_lists_follow_the_engines_table(self):
+    def test_lists_follow_the_converters_table(self):
         # EUR first, then the twenty-one in the order they took effect; each "name (code)".
         codes = ('EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD SIT CYP MTL SKK EEK LVL '
                  'LTL HRK BGN').split()
+        listed = [line.split('\t') for line in subprocess.run(
+            [CONVERT, '--list'], capture_output=True, text=True, check=True).stdout.splitlines()]
+        self.assertEqual([row[0] for row in listed], codes)
         for select in (self.page.von, self.page.nach):
-            self.assertEqual([o.get_attribute('value') for o in select.options], codes)
-            texts = {o.get_attribute('value'): o.text for o in select.options}
-            self.assertEqual(texts['EUR'], 'Euro (EUR)')
-            self.assertEqual(texts['DEM'], 'Deutsche Mark (DEM)')
-            self.assertEqual(texts['BGN'], 'Bulgarischer Lew (BGN)')
-        rate = self.driver.find_element(By.CSS_SELECTOR, '#von option[value="HRK"]')
-        self.assertEqual(rate.get_attribute('data-kurs'), '7,53450')
-        self.assertEqual(rate.get_attribute('data-seit'), '1. Januar 2023')
+            options = select.options
+            self.assertEqual([o.get_attribute('value') for o in options], codes)
+            for option, (code, name, rate, _since) in zip(options, listed):
+                self.assertEqual(option.text, '%s (%s)' % (name, code))
+                if code != 'EUR':
+                    self.assertEqual(option.get_attribute('data-kurs'), rate)
+        hrk = self.driver.find_element(By.CSS_SELECTOR, '#von option[value="HRK"]')
+        self.assertEqual(hrk.get_attribute('data-seit'), '1. Januar 2023')
 
     def test_message_while_typing_and_cleared_by_the_next_keystroke(self):
         page = self.page
+        page.legal(False)
         page.pair('ITL', 'EUR')
-        # "-" on the way to "-500" is not yet a number.
-        page.type('-')
-        message = cli('-', 'ITL', 'EUR')[1]
-        self.assertTrue(message)
-        self.assertEqual(page.shown(), ('', '', message))
+        # "1.2" and "1.23" on the way to "1.234" are not yet amounts.
+        page.type('1.2')
+        self.assertEqual(page.shown(), ('', '', cli('1.2', 'ITL', 'EUR')[1]))
+        self.assertTrue(page.shown()[2])
         self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'true')
-        page.betrag.send_keys('5')
-        self.assertEqual(page.shown(), expected('-5', 'ITL', 'EUR'))
+        page.betrag.send_keys('3')
+        self.assertEqual(page.shown(), ('', '', cli('1.23', 'ITL', 'EUR')[1]))
+        page.betrag.send_keys('4')
+        self.assertEqual(page.shown(), expected('1.234', 'ITL', 'EUR')[0])
         self.assertEqual(page.shown()[2], '')
         self.assertEqual(page.betrag.get_attribute('aria-invalid'), 'false')
         # A keystroke that spoils a valid amount takes its result away, and one that mends it
         # brings the result back.
         page.betrag.send_keys(',')
         page.betrag.send_keys(',')
-        self.assertEqual(page.shown(), ('', '', cli('-5,,', 'ITL', 'EUR')[1]))
+        self.assertEqual(page.shown(), ('', '', cli('1.234,,', 'ITL', 'EUR')[1]))
         page.betrag.send_keys(Keys.BACKSPACE)
-        self.assertEqual(page.shown(), expected('-5,', 'ITL', 'EUR'))
+        self.assertEqual(page.shown(), expected('1.234,', 'ITL', 'EUR')[0])
         # Blanks alone are whatever the command line makes of them, also right after an amount.
         page.type(' ')
-        self.assertEqual(page.shown(), expected(' ', 'ITL', 'EUR'))
+        self.assertEqual(page.shown(), expected(' ', 'ITL', 'EUR')[0])
         # An emptied field is no mistake: nothing shown.
         page.type('')
         self.assertEqual(page.shown(), ('', '', ''))
 
     def test_hand_worked_values(self):
         # Worked out from the rates, independent of both programs: 1000 / 1.95583 = 511.2918...;
-        # 2000 / 1.95583 = 1022.5837...; 100 x 1936.27 = 193627; 1000 / 1936.27 = 0.516457...
+        # 2000 / 1.95583 = 1022.5837...; 100 x 1936.27 = 193627; 1.005 EUR to the cent, the half
+        # away from zero; 1000 / 1936.27 = 0.516457...; 1.95583 / 1.95583 = 1.
         # The full text: the rate as the nearest double, 100 divided by it exactly and rounded
         # once to a double (51.12918811962185), 15 significant digits.
         rows = [
-            ('1000', 'DEM', 'EUR', '511,29'),
-            ('2000', 'DEM', 'EUR', '1.022,58'),
-            ('100', 'EUR', 'ITL', '193.627,00'),
-            ('1000', 'ITL', 'EUR', '0,52'),
-            ('6,55957', 'FRF', 'EUR', '1,00'),
-            ('1,95583', 'BGN', 'EUR', '1,00'),
+            ('1.000', 'DEM', 'EUR', False, '511,29'),
+            ('2.000', 'DEM', 'EUR', False, '1.022,58'),
+            ('100', 'EUR', 'ITL', True, '193.627'),
+            ('1,005', 'EUR', 'EUR', True, '1,01'),
+            ('-1,005', 'EUR', 'EUR', True, '-1,01'),
+            ('1.000', 'ITL', 'EUR', True, '0,52'),
+            ('1,95583', 'BGN', 'EUR', True, '1,00'),
+            ('6,55957', 'FRF', 'EUR', False, '1,00'),
         ]
-        for amount, source, target, result in rows:
-            with self.subTest(amount=amount, pair=source + target):
-                self.assertEqual(self.page.convert(amount, source, target)[0], result)
+        for amount, source, target, legal, result in rows:
+            with self.subTest(amount=amount, pair=source + target, legal=legal):
+                self.assertEqual(self.page.convert(amount, source, target, legal)[0], result)
                 self.assertEqual(self.driver.find_element(By.ID, 'einheit').text, target)
         self.assertEqual(self.page.convert('100', 'DEM', 'EUR')[1], '51,1291881196219')
+        self.assertEqual(self.page.convert('100', 'DEM', 'EUR', legal=True)[1], '')
 
     def test_keyboard_only(self):
-        # Tab from the amount through both lists, choosing with arrow keys.
+        # Tab from the amount through both lists to the checkbox, choosing with keys.
         self.load()
         d = self.driver
         active = lambda: d.switch_to.active_element.get_attribute('id')
         betrag = d.find_element(By.ID, 'betrag')
         betrag.click()
-        betrag.send_keys(Keys.CONTROL, 'a', Keys.BACKSPACE)
-        betrag.send_keys('1234,56')
+        betrag.send_keys(Keys.CONTROL, 'a', Keys.NULL, Keys.BACKSPACE, '1.234,56')
         betrag.send_keys(Keys.TAB)
         self.assertEqual(active(), 'von')
         d.switch_to.active_element.send_keys(Keys.HOME)
@@ -239,11 +274,16 @@ class Behaviour(BrowserTest):
         self.assertEqual(active(), 'nach')
         d.switch_to.active_element.send_keys(Keys.END)
         self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'BGN')
-        self.assertEqual(self.page.shown(), expected('1234,56', 'EUR', 'BGN'))
+        plain, law = expected('1.234,56', 'EUR', 'BGN')
+        self.assertEqual(self.page.shown(), plain)
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'amtlich')
+        d.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertEqual(self.page.shown(), law)
 
     def test_labels_and_live_region(self):
         d = self.driver
-        for control in ('betrag', 'von', 'nach'):
+        for control in ('betrag', 'von', 'nach', 'amtlich'):
             labels = d.execute_script(
                 "return Array.from(document.getElementById(arguments[0]).labels)"
                 ".map((l) => l.textContent.trim());", control)
@@ -262,7 +302,7 @@ class Isolation(BrowserTest):
         self.driver.get_log('performance')
         self.driver.get_log('browser')
         self.load()
-        self.page.convert('1234,56', 'DEM', 'HRK')
+        self.page.both('1.234,56', 'DEM', 'HRK')
         urls = browser.requested_urls(self.driver)
         self.assertIn(self.origin + '/index.html', urls)
         outside = [u for u in urls if not u.startswith(self.origin + '/')]
@@ -275,7 +315,7 @@ class Isolation(BrowserTest):
         self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
         browser.wait_ready(self.driver)
         page = Page(self.driver)
-        self.assertEqual(page.convert('6,55957', 'FRF', 'EUR'), expected('6,55957', 'FRF', 'EUR'))
+        self.assertEqual(page.both('6,55957', 'FRF', 'EUR'), expected('6,55957', 'FRF', 'EUR'))
         self.assertEqual(page.shown()[0], '1,00')
 
 
