@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "accessibility.h"
-#include "appframe.h"
-#include "floattext.h"
-#include "placement.h"
-#include "typedamount.h"
+#include "core/floattext.h"
+#include "core/typedamount.h"
+#include "core/zelvar.h"
 #include "ui_Unit1.h"
-#include "zelvar.h"
+#include "widgets/accessibility.h"
+#include "widgets/appframe.h"
+#include "widgets/placement.h"
 
 #include <algorithm>
 #include <array>
@@ -134,7 +134,8 @@ void TForm1::StatusBar1Click()
 
 void TForm1::ApplyFormatSettings()
 {
-    Zelvar1->setFormatSettings(Application.FormatSettings());
+    // Runs from the event loop on a locale change; a refused pair goes to the error display.
+    Application.Guarded([this] { Zelvar1->setFormatSettings(Application.FormatSettings()); });
 }
 
 void TForm1::FitStatusBar()

@@ -6,7 +6,7 @@
 // the amount to the converter Zelvar1 and shows its output twice.
 #pragma once
 
-#include "storedvalues.h"
+#include "widgets/storedvalues.h"
 
 #include <functional>
 #include <memory>

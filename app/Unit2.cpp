@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "Unit2.h"
+#include "app/Unit2.h"
 
-#include "accessibility.h"
-#include "appframe.h"
-#include "placement.h"
 #include "ui_Unit2.h"
+#include "widgets/accessibility.h"
+#include "widgets/appframe.h"
+#include "widgets/placement.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>

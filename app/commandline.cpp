@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "exceptions.h"
-#include "floattext.h"
-#include "ratetable.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/ratetable.h"
+#include "engine/version.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -109,7 +110,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
 
 QString ProgramTitle()
 {
-    return QStringLiteral("TZelvar Demo " ZELVAR_VERSION);
+    return QStringLiteral("TZelvar Demo ") + QLatin1StringView(Version);
 }
 
 QString ProgramName()
@@ -154,9 +155,9 @@ QString HelpText()
 
 QString VersionText()
 {
-    return QStringLiteral("%1 (TZelvar Demo) " ZELVAR_VERSION "\n"
+    return QStringLiteral("%1 (TZelvar Demo) %2\n"
                           "Copyright © 2026 Zelvar-Team. Lizenz: MIT.\n")
-        .arg(Program);
+        .arg(Program, QLatin1StringView(Version));
 }
 
 bool ReadsBuiltInRates(const TFormatSettings &fs)

@@ -6,7 +6,7 @@
 // exists, so --help, --version and a wrong call need no display.
 #pragma once
 
-#include "formatsettings.h"
+#include "core/formatsettings.h"
 
 #include <QIcon>
 #include <QString>

@@ -8,8 +8,8 @@
 // converter and shows the result; the application frame (widgets/appframe.*) holds the title,
 // the locale separators and the one error display every handler reports to; the start-up order
 // is in startup.cpp, the command line in commandline.cpp.
-#include "commandline.h"
-#include "startup.h"
+#include "app/commandline.h"
+#include "app/startup.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "startup.h"
+#include "app/startup.h"
 
-#include "appframe.h"
-#include "commandline.h"
-#include "startuperror.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/commandline.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "widgets/appframe.h"
+#include "widgets/startuperror.h"
 
 #include <cstdio>
 #include <cstdlib>

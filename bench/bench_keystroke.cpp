@@ -4,8 +4,8 @@
 // What one keystroke in the amount field costs: read the typed text, assign both currencies
 // and the amount (three recalculations), write the result field and the hint. The baseline
 // does the least a C program would do with the same inputs: strtod and two snprintf calls.
-#include "floattext.h"
-#include "zelvar.h"
+#include "core/floattext.h"
+#include "core/zelvar.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

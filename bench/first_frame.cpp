@@ -4,7 +4,7 @@
 // The program's own start-up with a probe for bench/startup: once the main window's first frame
 // has been painted, it prints the wall-clock time and closes the window, so the script can time
 // process start to first frame.
-#include "startup.h"
+#include "app/startup.h"
 
 #include <cstdio>
 #include <QApplication>

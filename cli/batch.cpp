@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "amount.h"
-#include "typedamount.h"
+#include "cli/lineconverter.h"
+#include "engine/text.h"
 
 #include <optional>
 #include <unistd.h>
@@ -16,24 +16,13 @@ namespace
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Nothing but bytes up to 32: what the amount field takes for no amount.
-bool IsBlank(std::string_view text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > 32)
-            return false;
-    return true;
-}
-
 class TBatch
 {
 public:
     TBatch(const TOptions &options, TErrors &errors, std::size_t inputCount)
-        : FOptions(options), FErrors(errors), FOut(STDOUT_FILENO), FManyInputs(inputCount > 1)
+        : FOptions(options), FErrors(errors), FOut(STDOUT_FILENO),
+          FConverter(*options.From, *options.To), FManyInputs(inputCount > 1)
     {
-        // The currencies are assigned once: each line then assigns only its amount, which gives
-        // the same result as assigning the unchanged currencies again before it.
-        FConverter.Convert(options.From, options.To, {});
     }
 
     bool Run(TInputFile &input, TProgress &progress, std::uint64_t before);
@@ -55,7 +44,7 @@ private:
     const TOptions &FOptions;
     TErrors &FErrors;
     TOutput FOut;
-    TAmountConverter FConverter;
+    TLineConverter FConverter;
     bool FManyInputs;
     bool FFailed = false;
     bool FMissingColumn = false;
@@ -126,8 +115,8 @@ void TBatch::ConvertLine(std::string_view record, std::string_view lineEnd)
 {
     std::string &out = FOut.Buffer();
     // A blank line stays blank: the window would show the previous amount again.
-    if (!IsBlank(record)) {
-        if (FConverter.Convert(std::nullopt, std::nullopt, record))
+    if (!IsBlank<char>(record)) {
+        if (FConverter.Convert(record))
             FConverter.AppendText(out, FOptions.Full);
         else
             Fail(FConverter.Message());
@@ -231,7 +220,7 @@ void TBatch::ConvertRow(std::string_view record, std::string_view lineEnd, bool 
                 return;
             }
         }
-        const std::string to(CurrencyCode(FOptions.To));
+        const std::string to(FOptions.To->Code);
         AppendField(to);
         if (FOptions.Full)
             AppendField(to + " genau");
@@ -246,8 +235,8 @@ void TBatch::ConvertRow(std::string_view record, std::string_view lineEnd, bool 
         Fail("Anführungszeichen nicht geschlossen.");
     } else if (!value) {
         Fail("Spalte " + std::to_string(FColumn + 1) + " fehlt.");
-    } else if (!IsBlank(*value)) {
-        if (FConverter.Convert(std::nullopt, std::nullopt, *value)) {
+    } else if (!IsBlank<char>(*value)) {
+        if (FConverter.Convert(*value)) {
             FText.clear();
             FConverter.AppendText(FText, false);
             AppendField(FText);

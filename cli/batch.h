@@ -4,8 +4,8 @@
 // Converting many amounts: one per line, or one column of delimited text.
 #pragma once
 
-#include "options.h"
-#include "streams.h"
+#include "cli/options.h"
+#include "cli/streams.h"
 
 #include <vector>
 

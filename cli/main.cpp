@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// zelvar-convert: the converter component on the command line. One amount, one amount into
-// every currency, or a stream of amounts (lines or a column of delimited text), each handed to
-// one TZelvar exactly as the main window hands the typed text to its own, and written as the
-// result field or the hint shows it. No application object: nothing here needs an event loop,
-// and the C library's locale stays "C".
-#include "amount.h"
-#include "batch.h"
-#include "options.h"
-#include "streams.h"
-#include "typedamount.h"
+// zelvar-convert: the number engine on the command line. One amount, one amount into every
+// currency, or a stream of amounts (lines or a column of delimited text), each read as the main
+// window reads the typed text and written as the result field or the hint shows it. No toolkit:
+// nothing here needs an event loop, and the C library's locale stays "C".
+#include "cli/batch.h"
+#include "cli/lineconverter.h"
+#include "cli/options.h"
+#include "cli/streams.h"
+#include "engine/currencies.h"
+#include "engine/version.h"
 
 #include <exception>
 #include <unistd.h>
@@ -41,8 +41,8 @@ int WriteOut(TErrors &errors, std::string_view text)
 
 int ConvertOne(const TOptions &options, TErrors &errors)
 {
-    TAmountConverter converter;
-    if (!converter.Convert(options.From, options.To, options.Amount)) {
+    TLineConverter converter(*options.From, *options.To);
+    if (!converter.Convert(options.Amount)) {
         errors.Line(converter.Message());
         return 1;
     }
@@ -52,23 +52,40 @@ int ConvertOne(const TOptions &options, TErrors &errors)
     return WriteOut(errors, text);
 }
 
+// The window's output list runs from the Euro through the eleven of 1999 backwards to the mark;
+// the later currencies follow in the order they joined.
+std::vector<const TCurrency *> AllTargets()
+{
+    const auto table = Currencies();
+    std::vector<const TCurrency *> targets{&Euro()};
+    std::vector<const TCurrency *> later;
+    for (auto it = table.rbegin(); it != table.rend(); ++it)
+        if (&*it != &Euro() && it->Since == Euro().Since)
+            targets.push_back(&*it);
+    for (const TCurrency &currency : table)
+        if (currency.Since != Euro().Since)
+            targets.push_back(&currency);
+    return targets;
+}
+
 // As if each currency of the output list were chosen in turn with the amount typed.
 int ConvertIntoAll(const TOptions &options, TErrors &errors)
 {
-    TAmountConverter converter;
+    const std::vector<const TCurrency *> targets = AllTargets();
     std::string text;
     std::vector<std::pair<std::string_view, std::string>> failures;
-    for (const TOutputCurrency to : OutputListCodes) {
-        text += CurrencyCode(to);
+    for (const TCurrency *to : targets) {
+        TLineConverter converter(*options.From, *to);
+        text += to->Code;
         text += '\t';
-        if (converter.Convert(options.From, to, options.Amount))
+        if (converter.Convert(options.Amount))
             converter.AppendText(text, options.Full);
         else
-            failures.emplace_back(CurrencyCode(to), converter.Message());
+            failures.emplace_back(to->Code, converter.Message());
         text += '\n';
     }
     // An amount that cannot be read fails for every currency alike: one message, no lines.
-    if (failures.size() == OutputListCodes.size()) {
+    if (failures.size() == targets.size()) {
         errors.Line(failures.front().second);
         return 1;
     }
@@ -90,8 +107,8 @@ int Run(int argc, char **argv)
     case TMode::Help:
         return WriteOut(errors, HelpText());
     case TMode::Version:
-        return WriteOut(errors, "zelvar-convert (TZelvar Demo) " ZELVAR_VERSION "\n"
-                                "Copyright © 2026 Zelvar-Team. Lizenz: MIT.\n");
+        return WriteOut(errors, std::string("zelvar-convert (TZelvar Demo) ") + Zelvar::Version +
+                                    "\nCopyright © 2026 Zelvar-Team. Lizenz: MIT.\n");
     case TMode::Single:
         return ConvertOne(options, errors);
     case TMode::All:

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "options.h"
+#include "cli/options.h"
 
-#include "typedamount.h"
+#include "engine/currencies.h"
 
 #include <charconv>
 #include <optional>
@@ -14,13 +14,12 @@ using namespace Zelvar;
 namespace
 {
 
-constexpr std::string_view KnownCodes =
-    "DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, PTE, FIM, EUR";
-
 std::string UnknownCurrency(std::string_view code)
 {
-    return "Unbekannte Währung: " + std::string(code) + " (bekannt: " + std::string(KnownCodes) +
-           ")";
+    std::string known;
+    for (const TCurrency &currency : Currencies())
+        known += (known.empty() ? "" : ", ") + std::string(currency.Code);
+    return "Unbekannte Währung: " + std::string(code) + " (bekannt: " + known + ")";
 }
 
 // A positive decimal column number, or nothing.
@@ -130,9 +129,9 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *ar
     if (all && (csv || !o.Inputs.empty()))
         return TUsageError{"--all rechnet einen Betrag um und passt nicht zu --csv oder --input."};
 
-    // The codes name the two lists' currencies: first the input, then the output currency.
-    const auto from = [&](std::string_view code) { return InputCurrencyFromCode(code); };
-    const auto to = [&](std::string_view code) { return OutputCurrencyFromCode(code); };
+    // First the input, then the output currency.
+    const auto from = [&](std::string_view code) { return FindCurrency(code); };
+    const auto to = from;
 
     std::size_t wanted = all ? 2 : (csv || !o.Inputs.empty()) ? 2 : 0;
     if (wanted == 0)
@@ -152,7 +151,7 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *ar
         const auto code = from(positional[1]);
         if (!code)
             return TUsageError{UnknownCurrency(positional[1])};
-        o.From = *code;
+        o.From = code;
         return o;
     }
     const std::size_t first = wanted == 3 ? 1 : 0;
@@ -162,8 +161,8 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *ar
     const auto output = to(positional[first + 1]);
     if (!output)
         return TUsageError{UnknownCurrency(positional[first + 1])};
-    o.From = *input;
-    o.To = *output;
+    o.From = input;
+    o.To = output;
     if (wanted == 3) {
         o.Mode = TMode::Single;
         o.Amount = positional[0];

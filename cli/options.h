@@ -4,7 +4,7 @@
 // The command line of zelvar-convert: what to convert, how to read it, how to write it.
 #pragma once
 
-#include "currency.h"
+#include "engine/currencies.h"
 
 #include <string>
 #include <variant>
@@ -23,8 +23,8 @@ struct TOptions {
     TMode Mode = TMode::Help;
     bool Full = false;
     std::string Amount;
-    Zelvar::TInputCurrency From = Zelvar::icDEM;
-    Zelvar::TOutputCurrency To = Zelvar::ocEUR;
+    const Zelvar::TCurrency *From = nullptr;
+    const Zelvar::TCurrency *To = nullptr;
     std::vector<std::string> Inputs; // empty: standard input; "-" is standard input too
     char Delimiter = ';';
     int Column = 0;         // 0-based; from ColumnName when that is set

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "exceptions.h"
+#include "core/exceptions.h"
+
+#include "core/qtext.h"
+#include "engine/errors.h"
 
 namespace Zelvar
 {
@@ -13,11 +16,26 @@ namespace Zelvar
 {
 }
 
+void RaiseEngineError(const TEngineError &error)
+{
+    switch (error.Fault()) {
+    case TFault::ZeroDivide:
+        throw EZeroDivide();
+    case TFault::InvalidOp:
+        throw EInvalidOp();
+    case TFault::Overflow:
+        throw EOverflow();
+    case TFault::Argument:
+        throw EArgumentError(ToQString(error.Message()));
+    case TFault::Convert:
+        break;
+    }
+    throw EConvertError(ToQString(error.Message()));
+}
+
 QString WithFinalDot(const QString &message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    return ToQString(WithFinalDot(View(message)));
 }
 
 } // namespace Zelvar

@@ -5,12 +5,16 @@
 // the class name that the start-up error box shows.
 #pragma once
 
+#include "engine/messages.h"
+
 #include <exception>
 #include <QByteArray>
 #include <QString>
 
 namespace Zelvar
 {
+
+class TEngineError;
 
 class Exception : public std::exception
 {
@@ -50,26 +54,32 @@ class EMathError : public Exception
 public:
     using Exception::Exception;
     const char *ClassName() const noexcept override { return "EMathError"; }
+
+protected:
+    static QString FixedText(std::u16string_view text)
+    {
+        return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+    }
 };
 
 class EZeroDivide : public EMathError
 {
 public:
-    EZeroDivide() : EMathError(QStringLiteral("Gleitkommadivision durch Null")) {}
+    EZeroDivide() : EMathError(FixedText(ZeroDivideText)) {}
     const char *ClassName() const noexcept override { return "EZeroDivide"; }
 };
 
 class EInvalidOp : public EMathError
 {
 public:
-    EInvalidOp() : EMathError(QStringLiteral("Ungültige Gleitkommaoperation")) {}
+    EInvalidOp() : EMathError(FixedText(InvalidOpText)) {}
     const char *ClassName() const noexcept override { return "EInvalidOp"; }
 };
 
 class EOverflow : public EMathError
 {
 public:
-    EOverflow() : EMathError(QStringLiteral("Gleitkommaüberlauf")) {}
+    EOverflow() : EMathError(FixedText(OverflowText)) {}
     const char *ClassName() const noexcept override { return "EOverflow"; }
 };
 
@@ -91,8 +101,11 @@ public:
     const char *ClassName() const noexcept override { return "EArgumentError"; }
 };
 
-// The error display ends a message with "." unless it already ends in a character whose code
-// is "." or lower (punctuation such as "!" or "-", a blank, a control character) or is empty.
+// A failure of the number engine raised as the class of its kind: EConvertError, EZeroDivide,
+// EInvalidOp, EOverflow or EArgumentError, with the engine's message.
+[[noreturn]] void RaiseEngineError(const TEngineError &error);
+
+// The error display's final dot, by the engine's rule (engine/messages.h).
 QString WithFinalDot(const QString &message);
 
 } // namespace Zelvar

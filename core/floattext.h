@@ -5,29 +5,19 @@
 // Locale-independent inside; the separators come in as a value.
 #pragma once
 
-#include "formatsettings.h"
+#include "core/formatsettings.h"
+#include "engine/extended.h"
 
-#include <cstdint>
 #include <QString>
 
 namespace Zelvar
 {
 
-// The arithmetic here and in TZelvar is done in software at a 64-bit mantissa with the x87
-// extended exponent range, rounding to nearest with ties to even. Results and exceptions do not
-// depend on the processor or on the caller's floating-point environment (rounding mode, enabled
-// traps), and the per-thread state of MPFR, which does the work, is left as the caller had it.
-
-// An extended-precision value: (-1)^Negative × Significand × 2^Exponent. As StrToExtended gives
-// it, a normal value has the top bit of Significand set; a value below 2^-16382 (subnormal) has
-// Exponent -16445 and the top bit clear; zero has Significand 0 and Exponent 0.
-struct TExtended {
-    bool Negative = false;
-    std::int32_t Exponent = 0;
-    std::uint64_t Significand = 0;
-
-    friend bool operator==(const TExtended &, const TExtended &) = default;
-};
+// The arithmetic is the number engine's (engine/numbertext.h): done in software at a 64-bit
+// mantissa with the x87 extended exponent range, rounding to nearest with ties to even. Results
+// and exceptions do not depend on the processor or on the caller's floating-point environment
+// (rounding mode, enabled traps), and the per-thread state of MPFR, which does the work, is left
+// as the caller had it. These are its forms on QString, raising the component's exceptions.
 
 // Reads a number text: blanks (code 32), a sign, digits with at most one decimal separator,
 // an optional exponent, blanks. The exact decimal value is rounded to the 64-bit mantissa, ties

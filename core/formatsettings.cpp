@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "formatsettings.h"
+#include "core/formatsettings.h"
 
-#include "exceptions.h"
+#include "core/exceptions.h"
 
 #include <QLocale>
 

@@ -1,41 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "ratetable.h"
+#include "core/ratetable.h"
 
-#include "exceptions.h"
-#include "floattext.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
 
 namespace Zelvar
 {
 
-const TRateTable &BuiltInRates()
-{
-    static const TRateTable rates{
-        QStringLiteral("1,95583"), QStringLiteral("40,3399"),  QStringLiteral("166,386"),
-        QStringLiteral("6,55957"), QStringLiteral("0,787564"), QStringLiteral("1936,27"),
-        QStringLiteral("40,3399"), QStringLiteral("2,20371"),  QStringLiteral("13,7603"),
-        QStringLiteral("200,482"), QStringLiteral("5,94573"),  QStringLiteral("0,00"),
-    };
-    return rates;
-}
-
-void CheckCurrency(TInputCurrency code)
-{
-    if (code > icOther)
-        throw EArgumentError(
-            QStringLiteral("Ungültige Eingabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
-}
-
-void CheckCurrency(TOutputCurrency code)
-{
-    if (code > ocOther)
-        throw EArgumentError(
-            QStringLiteral("Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
-}
-
 namespace
 {
+
+// The slots' currencies in the enumerations' order: the window's LXG is the table's LUF.
+constexpr std::array<std::string_view, rsOther> SlotCodes{"DEM", "BEF", "ESP", "FRF", "IEP", "ITL",
+                                                          "LUF", "NLG", "ATS", "PTE", "FIM"};
 
 constexpr int NoSlot = -1; // the Euro: its rate is 1.0
 
@@ -63,18 +42,60 @@ int OutputSlot(TOutputCurrency code)
     return NoSlot;
 }
 
-} // namespace
-
-double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+const TCurrency *CurrencyOfSlot(int slot)
 {
-    const int slot = InputSlot(code);
-    return slot == NoSlot ? 1.0 : StrToFloat(rates[slot], fs);
+    return slot == NoSlot ? &Euro() : SlotCurrency(TRateSlot(slot));
 }
 
-double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+} // namespace
+
+void CheckSlot(TRateSlot slot)
 {
-    const int slot = OutputSlot(code);
-    return slot == NoSlot ? 1.0 : StrToFloat(rates[slot], fs);
+    if (slot < rsDEM || slot > rsOther)
+        throw EArgumentError(
+            QStringLiteral("Ungültiger Kursplatz %1 (erlaubt sind 0 bis 11)").arg(int(slot)));
+}
+
+const TRateTable &BuiltInRates()
+{
+    static const TRateTable rates = [] {
+        TRateTable table;
+        for (int slot = rsDEM; slot < rsOther; ++slot)
+            table[slot] = QString::fromUtf8(SlotCurrency(TRateSlot(slot))->RateText);
+        table[rsOther] = QStringLiteral("0,00");
+        return table;
+    }();
+    return rates;
+}
+
+const TCurrency *SlotCurrency(TRateSlot slot)
+{
+    CheckSlot(slot);
+    return slot == rsOther ? nullptr : FindCurrency(SlotCodes[slot]);
+}
+
+const TCurrency *CurrencyOf(TInputCurrency code)
+{
+    return CurrencyOfSlot(InputSlot(code));
+}
+
+const TCurrency *CurrencyOf(TOutputCurrency code)
+{
+    return CurrencyOfSlot(OutputSlot(code));
+}
+
+void CheckCurrency(TInputCurrency code)
+{
+    if (code > icOther)
+        throw EArgumentError(
+            QStringLiteral("Ungültige Eingabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
+}
+
+void CheckCurrency(TOutputCurrency code)
+{
+    if (code > ocOther)
+        throw EArgumentError(
+            QStringLiteral("Ungültige Ausgabewährung %1 (erlaubt sind 0 bis 12)").arg(int(code)));
 }
 
 double TRateCache::Read(TRateSlot slot, const QString &text, const TFormatSettings &fs)

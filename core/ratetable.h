@@ -5,8 +5,9 @@
 // anew at every use. The Euro has no slot; its rate is always 1.0.
 #pragma once
 
-#include "currency.h"
-#include "formatsettings.h"
+#include "core/currency.h"
+#include "core/formatsettings.h"
+#include "engine/currencies.h"
 
 #include <array>
 #include <QString>
@@ -32,14 +33,21 @@ enum TRateSlot : int {
 
 using TRateTable = std::array<QString, 12>;
 
-// The legal conversion rates, written with "," as the decimal mark.
+// The legal conversion rates, written with "," as the decimal mark: the currency table's rate
+// texts in slot order (LXG's slot holds LUF's), and "0,00" in the free slot.
 const TRateTable &BuiltInRates();
 
-// The rate of a currency code read from its slot and rounded to a double; 1.0 for the Euro
-// without reading any text. Throws EConvertError for an unreadable slot text, EOverflow for
-// one beyond the double range, EArgumentError for a code outside the enumeration.
-double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
-double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs);
+// The currency table's entry of a slot; nullptr for the free slot. Throws EArgumentError for a
+// slot outside rsDEM..rsOther.
+const TCurrency *SlotCurrency(TRateSlot slot);
+
+// The currency table's entry of a code: the Euro, a slot's currency, or nullptr for the free
+// slot. Throws EArgumentError for a code outside the enumeration.
+const TCurrency *CurrencyOf(TInputCurrency code);
+const TCurrency *CurrencyOf(TOutputCurrency code);
+
+// Throws EArgumentError for a slot outside rsDEM..rsOther.
+void CheckSlot(TRateSlot slot);
 
 // Throw EArgumentError for a code outside the enumeration.
 void CheckCurrency(TInputCurrency code);
@@ -63,7 +71,10 @@ private:
     std::array<TEntry, 12> FEntries;
 };
 
-// InputRate and OutputRate, with the readings kept in cache.
+// The rate of a currency code read from its slot and rounded to a double, with the readings
+// kept in cache; 1.0 for the Euro without reading any text. Throws EConvertError for an
+// unreadable slot text, EOverflow for one beyond the double range, EArgumentError for a code
+// outside the enumeration.
 double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs,
                  TRateCache &cache);
 double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs,

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "typedamount.h"
+#include "core/typedamount.h"
 
-#include "exceptions.h"
-#include "floattext.h"
-#include "zelvar.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/qtext.h"
+#include "core/ratetable.h"
+#include "core/zelvar.h"
+#include "engine/text.h"
 
 #include <exception>
 
@@ -15,58 +18,37 @@ namespace Zelvar
 namespace
 {
 
-// By input ordinal; the output side maps through its own ordinals below.
-constexpr std::array<std::string_view, 12> InputCodeNames{"DEM", "BEF", "ESP", "FRF", "IEP", "ITL",
-                                                          "LXG", "NLG", "ATS", "PTE", "FIM", "EUR"};
-constexpr std::array<std::string_view, 12> OutputCodeNames{
-    "EUR", "BEF", "ESP", "FRF", "IEP", "ITL", "LXG", "NLG", "ATS", "PTE", "FIM", "DEM"};
-
-bool SameCode(std::string_view a, std::string_view b)
+template <typename TCode, std::size_t N>
+std::optional<TCode> FromCode(const std::array<TCode, N> &codes, std::string_view code)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const char c = a[k] >= 'a' && a[k] <= 'z' ? char(a[k] - 'a' + 'A') : a[k];
-        if (c != b[k])
-            return false;
-    }
-    return true;
+    const TCurrency *currency = FindCurrency(code);
+    for (const TCode c : codes)
+        if (currency != nullptr && CurrencyOf(c) == currency)
+            return c;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string_view CurrencyCode(TInputCurrency code)
-{
-    return code < InputCodeNames.size() ? InputCodeNames[code] : std::string_view();
-}
-
 std::string_view CurrencyCode(TOutputCurrency code)
 {
-    return code < OutputCodeNames.size() ? OutputCodeNames[code] : std::string_view();
+    const TCurrency *currency = code < ocOther ? CurrencyOf(code) : nullptr;
+    return currency != nullptr ? currency->Code : std::string_view();
 }
 
 std::optional<TInputCurrency> InputCurrencyFromCode(std::string_view code)
 {
-    for (std::size_t k = 0; k < InputCodeNames.size(); ++k)
-        if (SameCode(code, InputCodeNames[k]))
-            return TInputCurrency(k);
-    return std::nullopt;
+    return FromCode(InputListCodes, code);
 }
 
 std::optional<TOutputCurrency> OutputCurrencyFromCode(std::string_view code)
 {
-    for (std::size_t k = 0; k < OutputCodeNames.size(); ++k)
-        if (SameCode(code, OutputCodeNames[k]))
-            return TOutputCurrency(k);
-    return std::nullopt;
+    return FromCode(OutputListCodes, code);
 }
 
 bool IsBlankAmount(const QString &typed)
 {
-    for (const QChar c : typed)
-        if (c.unicode() > 32)
-            return false;
-    return true;
+    return IsBlank(View(typed));
 }
 
 void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,

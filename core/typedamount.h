@@ -5,8 +5,8 @@
 // main window and the command-line converter share, so both give the same texts.
 #pragma once
 
-#include "currency.h"
-#include "formatsettings.h"
+#include "core/currency.h"
+#include "core/formatsettings.h"
 
 #include <array>
 #include <optional>
@@ -26,13 +26,13 @@ inline constexpr std::array<TInputCurrency, 12> InputListCodes{
 inline constexpr std::array<TOutputCurrency, 12> OutputListCodes{
     ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG, ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM};
 
-// The three-letter code of an offered currency ("DEM", "EUR"), and back, case-insensitive.
-std::string_view CurrencyCode(TInputCurrency code);
+// The ISO code of an offered currency ("DEM", "EUR", "LUF" for the window's LXG) from the
+// currency table, and back, case-insensitive ("LXG" too).
 std::string_view CurrencyCode(TOutputCurrency code);
 std::optional<TInputCurrency> InputCurrencyFromCode(std::string_view code);
 std::optional<TOutputCurrency> OutputCurrencyFromCode(std::string_view code);
 
-// Whether a typed text counts as no amount: nothing but characters with codes 0 to 32.
+// Whether a typed text counts as no amount: the engine's blank rule (codes 0 to 32).
 bool IsBlankAmount(const QString &typed);
 
 // Assigns the input currency and the output currency (each only when given), then the typed

@@ -1,27 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "zelvar.h"
+#include "core/zelvar.h"
 
-#include "exceptions.h"
-#include "extended.h"
+#include "core/exceptions.h"
+#include "core/qtext.h"
+#include "engine/conversion.h"
 
 #include <QLocale>
 
 namespace Zelvar
 {
-
-namespace
-{
-
-void CheckSlot(TRateSlot slot)
-{
-    if (slot < rsDEM || slot > rsOther)
-        throw EArgumentError(
-            QStringLiteral("Ungültiger Kursplatz %1 (erlaubt sind 0 bis 11)").arg(int(slot)));
-}
-
-} // namespace
 
 TZelvar::TZelvar(QObject *owner)
     : QObject(owner), FRates(BuiltInRates()), FFormatSettings(FormatSettingsFromLocale(QLocale()))
@@ -83,23 +72,13 @@ double TZelvar::OutputRate() const
     return Zelvar::OutputRate(FOutputCurrency, FRates, FFormatSettings, FRateCache);
 }
 
-// Into Euros, then out of Euros: each step in extended precision, rounded to a double when
-// stored. A zero input rate fails before anything is divided: with a zero amount as an invalid
-// operation, with any other as a division by zero.
+// Into Euros, then out of Euros, by the engine's rule.
 void TZelvar::Recalculate()
 {
     const double amount = FInputValue;
     const double inputRate = InputRate();
     const double outputRate = OutputRate();
-
-    if (inputRate == 0) {
-        if (amount == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    const TExtendedScope scope; // MPFR's state switched once for both steps
-    const double euros = ExtendedQuotient(amount, inputRate);
-    FOutputValue = ExtendedProduct(euros, outputRate);
+    FOutputValue = Engine([&] { return ConvertAmount(amount, inputRate, outputRate); });
 }
 
 } // namespace Zelvar

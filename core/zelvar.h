@@ -13,9 +13,9 @@
 // every other property stay as they were.
 #pragma once
 
-#include "currency.h"
-#include "formatsettings.h"
-#include "ratetable.h"
+#include "core/currency.h"
+#include "core/formatsettings.h"
+#include "core/ratetable.h"
 
 #include <QObject>
 #include <QString>

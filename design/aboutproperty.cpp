@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "aboutproperty.h"
+#include "design/aboutproperty.h"
 
-#include "messagebox.h"
+#include "engine/version.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -43,7 +44,7 @@ void TAboutProperty::Edit()
     TMessageBoxRequest request;
     request.Owner = QApplication::activeWindow(); // the designer's window, if it has the focus
     request.Text = AboutText();
-    request.Caption = QStringLiteral("TZelvar-Component version 1.01");
+    request.Caption = QStringLiteral("TZelvar-Component version ") + QLatin1StringView(Version);
     request.Icon = QMessageBox::Information;
     ShowMessageBox(request);
 }

@@ -6,7 +6,7 @@
 // holds nullptr, its type is what leads the designer here.
 #pragma once
 
-#include "propertyeditor.h"
+#include "design/propertyeditor.h"
 
 #include <QString>
 

@@ -10,8 +10,8 @@
 // Input: the amount as UTF-16 units, two bytes each (little-endian), so that lone surrogates,
 // bidirectional controls and every line break reach the preparation.
 
-#include "boxtext.h"
-#include "exceptions.h"
+#include "core/exceptions.h"
+#include "widgets/boxtext.h"
 
 #include <cstdint>
 #include <cstdio>

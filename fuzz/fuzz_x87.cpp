@@ -12,10 +12,11 @@
 // towards what is hard: ties and near-ties at the 64-bit and the 53-bit place, subnormals of
 // both formats, the double overflow edge and the extended range's ends.
 
-#include "exceptions.h"
-#include "extended.h"
-#include "floattext.h"
-#include "formatsettings.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/formatsettings.h"
+#include "engine/errors.h"
+#include "engine/extended.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -141,6 +142,20 @@ template <class F> TOutcome Run(F &&f)
         return TOutcome::InvalidOp;
     } catch (const EOverflow &) {
         return TOutcome::Overflow;
+    } catch (const TEngineError &e) { // the engine's arithmetic, called directly
+        switch (e.Fault()) {
+        case TFault::Convert:
+            return TOutcome::ConvertError;
+        case TFault::ZeroDivide:
+            return TOutcome::ZeroDivide;
+        case TFault::InvalidOp:
+            return TOutcome::InvalidOp;
+        case TFault::Overflow:
+            return TOutcome::Overflow;
+        case TFault::Argument:
+            break;
+        }
+        return TOutcome::Other;
     } catch (...) {
         return TOutcome::Other;
     }

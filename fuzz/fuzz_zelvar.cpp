@@ -16,11 +16,11 @@
 //   alphabet that favours digits, separators, signs, "E" and blanks, so that mutations stay
 //   close to numbers and reach deep into the reading and the formats.
 
-#include "exceptions.h"
-#include "floattext.h"
-#include "formatsettings.h"
-#include "numbergrammar.h"
-#include "zelvar.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/formatsettings.h"
+#include "core/zelvar.h"
+#include "fuzz/numbergrammar.h"
 
 #include <QStringList>
 

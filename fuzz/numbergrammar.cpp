@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "numbergrammar.h"
+#include "fuzz/numbergrammar.h"
 
 #include <cmath>
 

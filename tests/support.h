@@ -5,7 +5,7 @@
 // change as the system announces it.
 #pragma once
 
-#include "exceptions.h"
+#include "core/exceptions.h"
 
 #include <cstdio>
 #include <QCoreApplication>

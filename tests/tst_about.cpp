@@ -4,11 +4,12 @@
 // The about window, offscreen. ShowModal blocks in its own event loop, so each test acts from
 // a timer inside that loop, once the window is active; a watchdog closes the window if a step
 // fails to, so a broken key fails the test instead of hanging it.
-#include "appframe.h"
-#include "clicklabel.h"
-#include "messagebox.h"
-#include "Unit2.h"
-#include "zelvar.h"
+#include "app/Unit2.h"
+#include "core/zelvar.h"
+#include "engine/version.h"
+#include "widgets/appframe.h"
+#include "widgets/clicklabel.h"
+#include "widgets/messagebox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -73,6 +74,7 @@ private slots:
     void linksStayReadable();
     void screenReadersReadTheLogoOnce();
     void textsFitTheirLabels();
+    void versionTextsAreTheOneVersion();
     void controlsLieInStoredOrder_data();
     void controlsLieInStoredOrder();
     void describesTheWindow();
@@ -417,6 +419,16 @@ void TestAbout::screenReadersReadTheLogoOnce()
     QCOMPARE(names.count(QStringLiteral("ZELVAR")), 1);
     QVERIFY2(!names.contains(QStringLiteral("T")), qPrintable(names.join(u'|')));
     QCOMPARE(names.size(), form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() - 1);
+}
+
+// The window description writes the version out, as described; it must be the one version.
+void TestAbout::versionTextsAreTheOneVersion()
+{
+    TForm2 form(*FFrame);
+    const QString version = QLatin1StringView(Version);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("Demo-Programm v") + version);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), version);
 }
 
 void TestAbout::textsFitTheirLabels()

@@ -3,13 +3,13 @@
 //
 // The application frame: the error display every handler reports to, the locale separators,
 // hint timing, the copy of a message box, the reading of stored values and the start-up box.
-#include "appframe.h"
-#include "exceptions.h"
-#include "messagebox.h"
-#include "startuperror.h"
-#include "storedvalues.h"
-#include "support.h"
-#include "zelvar.h"
+#include "core/exceptions.h"
+#include "core/zelvar.h"
+#include "tests/support.h"
+#include "widgets/appframe.h"
+#include "widgets/messagebox.h"
+#include "widgets/startuperror.h"
+#include "widgets/storedvalues.h"
 
 #include <memory>
 #include <QClipboard>
@@ -223,10 +223,13 @@ void TestAppFrame::hintsShowTheirCurrentTextAndGoAway()
     QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(!QToolTip::isVisible());
 
-    // Qt would keep a short hint some ten seconds; here it goes after two and a half.
+    // Qt would keep a short hint some ten seconds; here it goes after two and a half: still
+    // there after 2.3 s, gone well before 4 s (the slack is for a loaded machine).
     restOnWindow();
     QTRY_VERIFY(QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    QTest::qWait(2300);
+    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1200);
 }
 
 void TestAppFrame::ctrlCCopiesAMessageBox()

@@ -4,9 +4,9 @@
 // The command line: what it accepts, what the program answers on the terminal without a
 // display, the German separators that --locale-fallback puts in place only where needed, and
 // the start-up error's line on standard error.
-#include "commandline.h"
-#include "messagebox.h"
-#include "startup.h"
+#include "app/commandline.h"
+#include "app/startup.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 // zelvar-convert as a user runs it: the real program in a process, its standard output, standard
 // error and exit code. Single amounts are checked against the main window itself, driven with
 // the same text and list positions; the rest against literal bytes.
-#include "appframe.h"
-#include "messagebox.h"
-#include "typedamount.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "core/typedamount.h"
+#include "widgets/appframe.h"
+#include "widgets/messagebox.h"
 
 #include <memory>
 #include <QComboBox>
@@ -199,9 +199,13 @@ void TestConvert::allFollowsTheOutputList()
                      Window(QStringLiteral("2,5"), QStringLiteral("FIM"), code).Field + u'\n')
                         .toUtf8();
     }
+    // The currencies that joined later follow in the order they joined; their figures are
+    // 2.5 / 5.94573 × rate, worked out in exact fractions and rounded to the cent.
+    expected += "GRD\t143,28\nSIT\t100,76\nCYP\t0,25\nMTL\t0,18\nSKK\t12,67\nEEK\t6,58\n"
+                "LVL\t0,30\nLTL\t1,45\nHRK\t3,17\nBGN\t0,82\n";
     QCOMPARE(run.Out, expected);
     QVERIFY(run.Out.startsWith("EUR\t0,42\nFIM\t2,50\nPTE\t"));
-    QVERIFY(run.Out.endsWith("DEM\t0,82\n"));
+    QVERIFY(run.Out.contains("\nLUF\t16,96\n"));
 }
 
 void TestConvert::errorsAndExitCodes_data()
@@ -227,22 +231,28 @@ void TestConvert::errorsAndExitCodes_data()
         << QStringList{"--all", "1E306", "EUR"} << 1
         << QByteArray("EUR\t1,00000000000000002E306\nFIM\t5,94573000000000014E306\nPTE\t\n"
                       "ATS\t1,37603000000000009E307\nNLG\t2,20371000000000017E306\n"
-                      "LXG\t4,03398999999999995E307\nITL\t\nIEP\t7,87564000000000119E305\n"
+                      "LUF\t4,03398999999999995E307\nITL\t\nIEP\t7,87564000000000119E305\n"
                       "FRF\t6,55956999999999997E306\nESP\t1,66386000000000008E308\n"
-                      "BEF\t4,03398999999999995E307\nDEM\t1,95583000000000007E306\n")
-        << QByteArray("PTE: Gleitkommaüberlauf.\nITL: Gleitkommaüberlauf.\n");
+                      "BEF\t4,03398999999999995E307\nDEM\t1,95583000000000007E306\n"
+                      "GRD\t\nSIT\t\nCYP\t5,85273999999999936E305\nMTL\t4,29300000000000009E305\n"
+                      "SKK\t3,0126000000000003E307\nEEK\t1,56466000000000008E307\n"
+                      "LVL\t7,02804000000000073E305\nLTL\t3,45280000000000002E306\n"
+                      "HRK\t7,53450000000000105E306\nBGN\t1,95583000000000007E306\n")
+        << QByteArray("PTE: Gleitkommaüberlauf.\nITL: Gleitkommaüberlauf.\nGRD: "
+                      "Gleitkommaüberlauf.\nSIT: Gleitkommaüberlauf.\n");
     QTest::newRow("negative without --")
         << QStringList{"-5", "DEM", "EUR"} << 2 << QByteArray() << usage("Unbekannte Option: -5");
     QTest::newRow("unknown option") << QStringList{"--fast", "1", "DEM", "EUR"} << 2 << QByteArray()
                                     << usage("Unbekannte Option: --fast");
+    // Every code of the currency table, EUR first.
+    const QString Known = QStringLiteral("EUR, DEM, BEF, ESP, FRF, IEP, ITL, LUF, NLG, ATS, PTE, "
+                                         "FIM, GRD, SIT, CYP, MTL, SKK, EEK, LVL, LTL, HRK, BGN");
     QTest::newRow("unknown input currency")
         << QStringList{"1", "XEU", "EUR"} << 2 << QByteArray()
-        << usage("Unbekannte Währung: XEU (bekannt: DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, "
-                 "PTE, FIM, EUR)");
+        << usage(("Unbekannte Währung: XEU (bekannt: " + Known + ")").toUtf8());
     QTest::newRow("the free slot is not offered")
         << QStringList{"1", "EUR", "Other"} << 2 << QByteArray()
-        << usage("Unbekannte Währung: Other (bekannt: DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, "
-                 "PTE, FIM, EUR)");
+        << usage(("Unbekannte Währung: Other (bekannt: " + Known + ")").toUtf8());
     QTest::newRow("no arguments") << QStringList{} << 2 << QByteArray()
                                   << usage("Zu wenige Argumente.");
     QTest::newRow("one argument") << QStringList{"DEM"} << 2 << QByteArray()

@@ -5,13 +5,13 @@
 // must come up at once as plain text with the user text isolated, and the program's other
 // boxes go the same way. Also the text preparation on its own, and standard error when no box
 // can be shown.
-#include "aboutproperty.h"
-#include "appframe.h"
-#include "boxtext.h"
-#include "exceptions.h"
-#include "messagebox.h"
-#include "startuperror.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "core/exceptions.h"
+#include "design/aboutproperty.h"
+#include "widgets/appframe.h"
+#include "widgets/boxtext.h"
+#include "widgets/messagebox.h"
+#include "widgets/startuperror.h"
 
 #include <cstdio>
 #include <memory>
@@ -296,6 +296,10 @@ void TestErrorBox::shownText_data()
     row("isolates left open are closed", "'\u2067a\u2066b' x",
         "'" + fsi + "\u2067a\u2066b" + pdi + pdi + pdi + "' x");
     row("balanced isolates kept", "'\u2067a\u2069' x", "'" + fsi + "\u2067a\u2069" + pdi + "' x");
+    row("first-strong isolate left open is closed", "'\u2068a' x",
+        "'" + fsi + "\u2068a" + pdi + pdi + "' x");
+    row("first-strong isolate balanced kept", "'a\u2068b\u2069' x",
+        "'" + fsi + "a\u2068b\u2069" + pdi + "' x");
     row("quote over two lines isolated per line", "'a\u202E\nb' x",
         "'" + fsi + "a\u202E" + pdi + "\n" + fsi + "b" + pdi + "' x");
     row("every line break shown as a line feed", "a\rb\r\nc\u2029d", "a\nb\nc\nd");

@@ -3,10 +3,10 @@
 //
 // Reading and writing number texts. Expected values are the documented conversions, or come from
 // tests/tools/derive.py (exact rational arithmetic), never from this code's output.
-#include "exceptions.h"
-#include "floattext.h"
-#include "formatsettings.h"
-#include "support.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/formatsettings.h"
+#include "tests/support.h"
 
 #include <cmath>
 #include <limits>

@@ -4,12 +4,16 @@
 // The main window driven like a user does: key events into the amount field, choices in the
 // lists' popups or with keys, so the real signals fire. Message boxes are caught by the
 // presenter. Expected figures are the documented conversions or exact arithmetic.
-#include "appframe.h"
-#include "exceptions.h"
-#include "messagebox.h"
-#include "support.h"
-#include "Unit1.h"
-#include "zelvar.h"
+#include "app/Unit1.h"
+#include "core/exceptions.h"
+#include "core/ratetable.h"
+#include "core/typedamount.h"
+#include "core/zelvar.h"
+#include "engine/currencies.h"
+#include "engine/version.h"
+#include "tests/support.h"
+#include "widgets/appframe.h"
+#include "widgets/messagebox.h"
 
 #include <memory>
 #include <QAbstractItemView>
@@ -46,6 +50,7 @@ private slots:
     void cleanupTestCase() { SetMessagePresenter({}); }
 
     void opensReadyToType();
+    void listsAndStoredRatesFollowTheCurrencyTable();
     void convertsTypedAmounts_data();
     void convertsTypedAmounts();
     void listPositionsSelectCurrencies_data();
@@ -199,6 +204,35 @@ void TestMainWindow::opensReadyToType()
     // Screen readers would otherwise read the group's title and "Währung".
     QCOMPARE(edit("Edit1")->accessibleName(), QStringLiteral("Eingabebetrag"));
     QCOMPARE(combo("ComboBox2")->accessibleName(), QStringLiteral("Ausgabewährung"));
+}
+
+// The window keeps its own texts and stored values as described; they must name the currencies
+// and carry the rates of the one currency table, and the caption the one version.
+void TestMainWindow::listsAndStoredRatesFollowTheCurrencyTable()
+{
+    QVERIFY(form->windowTitle().endsWith(u' ' + QLatin1StringView(Version)));
+    const auto code = [](const QString &item) {
+        return item.sliced(item.lastIndexOf(u'(') + 1, 3).toStdString();
+    };
+    QComboBox *input = combo("ComboBox1");
+    QComboBox *output = combo("ComboBox2");
+    QCOMPARE(input->count(), int(InputListCodes.size()));
+    QCOMPARE(output->count(), int(OutputListCodes.size()));
+    for (int k = 0; k < input->count(); ++k) {
+        QCOMPARE(FindCurrency(code(input->itemText(k))), CurrencyOf(InputListCodes[k]));
+        QCOMPARE(FindCurrency(code(output->itemText(k))), CurrencyOf(OutputListCodes[k]));
+    }
+    int rates = 0;
+    for (const TStoredValue &stored : Zelvar1StoredValues()) {
+        const QString property = QString::fromUtf8(stored.Property);
+        if (!property.startsWith(u"Rate_") || property == u"Rate_Other")
+            continue;
+        const TCurrency *currency = FindCurrency(property.sliced(5).toStdString());
+        QVERIFY2(currency, stored.Property);
+        QCOMPARE(QString::fromUtf8(stored.Value), QString::fromUtf8(currency->RateText));
+        ++rates;
+    }
+    QCOMPARE(rates, int(rsOther));
 }
 
 void TestMainWindow::convertsTypedAmounts_data()

@@ -3,10 +3,10 @@
 //
 // The property-editor base and the About property's editor, with the message-box presenter
 // replaced so that Edit's box is recorded instead of shown.
-#include "aboutproperty.h"
-#include "messagebox.h"
-#include "propertyeditor.h"
-#include "zelvar.h"
+#include "core/zelvar.h"
+#include "design/aboutproperty.h"
+#include "design/propertyeditor.h"
+#include "widgets/messagebox.h"
 
 #include <QMetaProperty>
 #include <QTest>

@@ -11,14 +11,14 @@
 //
 // Without a seed every run uses the same one, so a failure under ctest repeats. The seed is
 // printed first, so any run can be replayed.
-#include "appframe.h"
-#include "exceptions.h"
-#include "floattext.h"
-#include "messagebox.h"
-#include "support.h"
-#include "tst_soak_gestures.h"
-#include "Unit1.h"
-#include "zelvar.h"
+#include "app/Unit1.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/zelvar.h"
+#include "tests/support.h"
+#include "tests/tst_soak_gestures.h"
+#include "widgets/appframe.h"
+#include "widgets/messagebox.h"
 
 #include <cmath>
 #include <limits>

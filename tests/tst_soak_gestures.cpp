@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "tst_soak_gestures.h"
+#include "tests/tst_soak_gestures.h"
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 
 #include <iterator>
 #include <QAbstractItemView>

@@ -3,8 +3,8 @@
 //
 // The program's start-up as main() runs it: the title, the main window shown and the loop until
 // it is closed (exit code 0), or the start-up error box and exit code 1 without the loop.
-#include "messagebox.h"
-#include "startup.h"
+#include "app/startup.h"
+#include "widgets/messagebox.h"
 
 #include <memory>
 #include <QAction>

@@ -3,10 +3,10 @@
 //
 // The converter component. Expected doubles and texts come from the documented conversions and
 // from tests/tools/derive.py (exact rational arithmetic), never from this code's output.
-#include "exceptions.h"
-#include "floattext.h"
-#include "support.h"
-#include "zelvar.h"
+#include "core/exceptions.h"
+#include "core/floattext.h"
+#include "core/zelvar.h"
+#include "tests/support.h"
 
 #include <bit>
 #include <cfenv>
@@ -106,6 +106,19 @@ private:
     std::fenv_t FSaved;
     bool FTrapping = false;
 };
+
+// A rate looked up with a cache of its own, so that nothing is kept between the checks.
+double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+{
+    TRateCache cache;
+    return Zelvar::InputRate(code, rates, fs, cache);
+}
+
+double OutputRate(TOutputCurrency code, const TRateTable &rates, const TFormatSettings &fs)
+{
+    TRateCache cache;
+    return Zelvar::OutputRate(code, rates, fs, cache);
+}
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "accessibility.h"
+#include "widgets/accessibility.h"
 
-#include "clicklabel.h"
+#include "widgets/clicklabel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "appframe.h"
+#include "widgets/appframe.h"
 
-#include "appstyle.h"
-#include "exceptions.h"
-#include "messagebox.h"
+#include "core/exceptions.h"
+#include "widgets/appstyle.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,8 +5,8 @@
 // Every event handler runs through Guarded(), so no exception ever reaches Qt's event loop.
 #pragma once
 
-#include "formatsettings.h"
-#include "hints.h"
+#include "core/formatsettings.h"
+#include "widgets/hints.h"
 
 #include <exception>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "hints.h"
+#include "widgets/hints.h"
 
 #include <QApplication>
 #include <QHelpEvent>

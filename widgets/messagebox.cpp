@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "messagebox.h"
+#include "widgets/messagebox.h"
 
-#include "boxtext.h"
+#include "widgets/boxtext.h"
 
 #include <cstdio>
 #include <QAbstractButton>

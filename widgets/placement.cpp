@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "placement.h"
+#include "widgets/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "startuperror.h"
+#include "widgets/startuperror.h"
 
-#include "exceptions.h"
-#include "messagebox.h"
+#include "core/exceptions.h"
+#include "widgets/messagebox.h"
 
 #include <cstdio>
 #include <cstdlib>

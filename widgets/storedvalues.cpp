@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 
-#include "storedvalues.h"
+#include "widgets/storedvalues.h"
 
-#include "exceptions.h"
+#include "core/exceptions.h"
 
 #include <QMetaProperty>
 #include <QObject>

@@ -7,9 +7,9 @@
 // come out by their bit patterns and the processor's floating point does no arithmetic here, so
 // neither its precision nor the caller's rounding mode or traps matter.
 
-#include "extended.h"
+#include "engine/extended.h"
 
-#include "exceptions.h"
+#include "engine/errors.h"
 
 #include <array>
 #include <bit>
@@ -225,13 +225,13 @@ double RoundToDouble(mpfr_srcptr x)
     MPFR_DECL_INIT(d, DoubleBits);
     const mpfr_exp_t e = mpfr_get_exp(x);
     if (e > DoubleEmax)
-        throw EOverflow();
+        throw TEngineError(TFault::Overflow);
     if (e >= DoubleEmin + DoubleBits - 1) {
         // At or above 2^-1022 every double has all 53 bits, so subnormalize would change
         // nothing: the one rounding is the whole of it. It may carry up to 2^1024.
         mpfr_set(d, x, MPFR_RNDN);
         if (mpfr_get_exp(d) > DoubleEmax)
-            throw EOverflow();
+            throw TEngineError(TFault::Overflow);
     } else {
         // The rounding here has the extended range; check_range redoes it for the double range
         // from the ternary value, and subnormalize takes away the bits that a double lacks
@@ -250,11 +250,11 @@ void CheckOperation(mpfr_srcptr result, double a, double b, bool isDivision)
     const bool nanOperand = std::isnan(a) || std::isnan(b);
     const bool infiniteOperand = std::isinf(a) || std::isinf(b);
     if (mpfr_nan_p(result) && !nanOperand)
-        throw EInvalidOp();
+        throw TEngineError(TFault::InvalidOp);
     if (mpfr_inf_p(result) && !nanOperand && !infiniteOperand) {
         if (isDivision && b == 0)
-            throw EZeroDivide();
-        throw EOverflow();
+            throw TEngineError(TFault::ZeroDivide);
+        throw TEngineError(TFault::Overflow);
     }
 }
 
@@ -302,13 +302,13 @@ std::optional<double> DecimalToDouble(const TDecimal &decimal)
     return RoundToDouble(x);
 }
 
-double ExtendedToDouble(const TExtended &value)
+double RoundToDouble(const TExtended &value)
 {
     const TExtendedScope scope;
     MPFR_DECL_INIT(x, ExtendedBits);
     FromExtended(x, value);
     if (mpfr_inf_p(x))
-        throw EOverflow();
+        throw TEngineError(TFault::Overflow);
     return RoundToDouble(x);
 }
 

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // The converter's arithmetic in the extended format (64-bit mantissa, x87 exponent range),
-// done in software so that every processor gives the same bits. Internal to zelvar_core: not
-// installed, and free of MPFR's header so that its users need not see it.
+// done in software so that every processor gives the same bits, whatever rounding mode or traps
+// the caller has set. Free of MPFR's header so that its users need not see it.
 #pragma once
-
-#include "floattext.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +12,17 @@
 
 namespace Zelvar
 {
+
+// An extended-precision value: (-1)^Negative × Significand × 2^Exponent. As the reading gives
+// it, a normal value has the top bit of Significand set; a value below 2^-16382 (subnormal) has
+// Exponent -16445 and the top bit clear; zero has Significand 0 and Exponent 0.
+struct TExtended {
+    bool Negative = false;
+    std::int32_t Exponent = 0;
+    std::uint64_t Significand = 0;
+
+    friend bool operator==(const TExtended &, const TExtended &) = default;
+};
 
 // MPFR's exponent range and flags are per-thread state that a host program using MPFR relies
 // on. Every function here sets the extended range for its work and puts the caller's range and
@@ -40,14 +49,19 @@ struct TDecimal {
 // beyond the extended range.
 std::optional<TExtended> DecimalToExtended(const TDecimal &decimal);
 
-// DecimalToExtended, then rounded to a double. Throws EOverflow beyond the double range.
+// DecimalToExtended, then rounded to a double. Throws TFault::Overflow beyond the double range.
 std::optional<double> DecimalToDouble(const TDecimal &decimal);
 
 // a / b and a × b, each rounded to the extended format and then to a double, as the
 // floating-point unit would with its invalid-operation, division-by-zero and overflow exceptions
-// enabled: EInvalidOp (0 / 0, ∞ / ∞, ∞ × 0), EZeroDivide (a finite non-zero a / 0), EOverflow
-// (beyond the double range). NaN operands give NaN without an error, as quiet NaNs do there.
+// enabled, as TEngineError: TFault::InvalidOp (0 / 0, ∞ / ∞, ∞ × 0), TFault::ZeroDivide (a
+// finite non-zero a / 0), TFault::Overflow (beyond the double range). NaN operands give NaN without
+// an error, as quiet NaNs do there.
 double ExtendedQuotient(double a, double b);
 double ExtendedProduct(double a, double b);
+
+// Rounds to a double, ties to even (subnormal doubles included). Throws TFault::Overflow when
+// the value is beyond the double range.
+double RoundToDouble(const TExtended &value);
 
 } // namespace Zelvar

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The engine's amount converter on UTF-8 texts, reusing its buffers from line to line.
+#pragma once
+
+#include "engine/amount.h"
+#include "engine/text.h"
+
+#include <string>
+#include <string_view>
+
+class TLineConverter
+{
+public:
+    TLineConverter(const Zelvar::TCurrency &from, const Zelvar::TCurrency &to)
+        : FConverter(from, to)
+    {
+    }
+
+    // False on failure, with Message() as the error display shows it.
+    bool Convert(std::string_view typed)
+    {
+        Zelvar::AssignUtf8(FTyped, typed);
+        return FConverter.Convert(FTyped);
+    }
+
+    // The result field's text (two decimals) or the hint's (full precision), appended as UTF-8.
+    void AppendText(std::string &out, bool full)
+    {
+        FText.clear();
+        if (full)
+            FConverter.AppendFull(FText);
+        else
+            FConverter.AppendText(FText);
+        Zelvar::AppendUtf8(out, FText);
+    }
+
+    std::string Message() const { return Zelvar::ToUtf8(FConverter.Message()); }
+
+private:
+    Zelvar::TAmountConverter FConverter;
+    std::u16string FTyped, FText;
+};

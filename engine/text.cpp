@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+
+#include "engine/text.h"
+
+#include <cstdint>
+
+namespace Zelvar
+{
+
+namespace
+{
+
+constexpr char16_t Replacement = u'\uFFFD';
+
+// The length of the valid sequence starting at s[k] and its code point; 0 when invalid, with
+// `bad` the number of bytes of its longest start that could still have been valid (at least 1).
+std::size_t DecodeOne(std::string_view s, std::size_t k, char32_t &cp, std::size_t &bad)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b0 = byte(k);
+    bad = 1;
+    std::size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0)
+            lo = 0xA0; // no overlong forms
+        if (b0 == 0xED)
+            hi = 0x9F; // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0)
+            lo = 0x90;
+        if (b0 == 0xF4)
+            hi = 0x8F; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < len; ++i) {
+        if (k + i >= s.size())
+            return 0;
+        const unsigned char b = byte(k + i);
+        if (b < lo || b > hi)
+            return 0;
+        lo = 0x80;
+        hi = 0xBF;
+        cp = (cp << 6) | (b & 0x3F);
+        bad = i + 1;
+    }
+    return len;
+}
+
+} // namespace
+
+void AssignUtf8(std::u16string &out, std::string_view utf8)
+{
+    out.clear();
+    out.reserve(utf8.size());
+    for (std::size_t k = 0; k < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[k]) < 0x80) {
+            out += char16_t(utf8[k++]);
+            continue;
+        }
+        char32_t cp = 0;
+        std::size_t bad = 1;
+        const std::size_t len = DecodeOne(utf8, k, cp, bad);
+        if (len == 0) {
+            out += Replacement;
+            k += bad;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += char16_t(0xD800 + (cp >> 10));
+            out += char16_t(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += char16_t(cp);
+        }
+        k += len;
+    }
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8)
+{
+    std::u16string out;
+    AssignUtf8(out, utf8);
+    return out;
+}
+
+void AppendUtf8(std::string &out, std::u16string_view text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        char32_t cp = text[k];
+        if (cp < 0x80) {
+            out += char(cp);
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDBFF && k + 1 < text.size() && text[k + 1] >= 0xDC00 &&
+            text[k + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++k] - 0xDC00);
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = Replacement;
+        }
+        if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+        }
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendUtf8(out, text);
+    return out;
+}
+
+std::u16string_view TrimControls(std::u16string_view text)
+{
+    std::size_t first = 0, last = text.size();
+    while (first < last && text[first] <= 32)
+        ++first;
+    while (last > first && text[last - 1] <= 32)
+        --last;
+    return text.substr(first, last - first);
+}
+
+} // namespace Zelvar

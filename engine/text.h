@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// Texts inside the engine are UTF-16, as the window's and the browser's strings are; these
+// helpers cross to and from UTF-8 and hold the rules that judge a typed text as a whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zelvar
+{
+
+// UTF-8 to UTF-16. Each invalid sequence (its longest valid-looking start, or one byte) becomes
+// U+FFFD; nothing is dropped, a byte order mark included.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+void AssignUtf8(std::u16string &out, std::string_view utf8);
+
+// UTF-16 to UTF-8, appended; a lone surrogate becomes U+FFFD.
+void AppendUtf8(std::string &out, std::u16string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+// No amount: nothing but characters with codes 0 to 32 (the empty text too). The same rule
+// for UTF-16 and UTF-8, where every byte of a longer character is above 127.
+template <class Char> bool IsBlank(std::basic_string_view<Char> text)
+{
+    for (const Char c : text)
+        if (static_cast<std::make_unsigned_t<Char>>(c) > 32)
+            return false;
+    return true;
+}
+
+// Without leading and trailing characters of codes 0 to 32.
+std::u16string_view TrimControls(std::u16string_view text);
+
+} // namespace Zelvar
