@@ -125,8 +125,11 @@ QString AppId()
 
 QIcon ProgramIcon()
 {
+    // The window's own icon is decoded at start in every size it carries, about 400 KiB for the
+    // large ones; the sizes of title bars and task lists suffice, as docks and switchers take
+    // the large ones from the installed icon theme through the desktop entry.
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 32, 48})
         icon.addFile(QStringLiteral(":/zelvar/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
