@@ -29,6 +29,12 @@ const QStringList QtValueOptions{
     QStringLiteral("stylesheet"),
 };
 const QStringList QtFlagOptions{QStringLiteral("reverse"), QStringLiteral("widgetcount")};
+// Of those, the ones that make Qt read a file or load code from a path the caller names: a
+// style sheet, an icon, plugins, the QML debugger's connection. The program needs none of them.
+const QStringList QtRefusedOptions{
+    QStringLiteral("stylesheet"),  QStringLiteral("platformpluginpath"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowicon"), QStringLiteral("qmljsdebugger"),
+};
 
 QString WrongCall(const QString &what)
 {
@@ -96,6 +102,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.Action = TCommandLine::WrongCall;
         result.Error = ParseError(parser, arguments);
         return result;
+    }
+    for (const QString &name : QtRefusedOptions) {
+        if (parser.isSet(name)) {
+            result.Action = TCommandLine::WrongCall;
+            result.Error = WrongCall(
+                QStringLiteral("Die Option „-%1“ nimmt das Programm nicht an.").arg(name));
+            return result;
+        }
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.Action = TCommandLine::WrongCall;

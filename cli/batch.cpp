@@ -3,281 +3,216 @@
 
 #include "cli/batch.h"
 
-#include "cli/lineconverter.h"
 #include "engine/text.h"
 
-#include <optional>
 #include <unistd.h>
+#include <vector>
 
 using namespace Zelvar;
 
 namespace
 {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-class TBatch
+// "1 MiB", as the manual page names the limit.
+std::string LimitText(std::size_t bytes)
 {
-public:
-    TBatch(const TOptions &options, TErrors &errors, std::size_t inputCount)
-        : FOptions(options), FErrors(errors), FOut(STDOUT_FILENO),
-          FConverter(*options.From, *options.To), FManyInputs(inputCount > 1)
-    {
-    }
+    constexpr std::size_t MiB = std::size_t(1) << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB"
+                            : std::to_string(bytes) + " Bytes";
+}
 
-    bool Run(TInputFile &input, TProgress &progress, std::uint64_t before);
-    bool Failed() const { return FFailed; }
-    // A column name that the header does not have: a usage error.
-    bool MissingColumn() const { return FMissingColumn; }
-    bool FinishOutput();
+} // namespace
 
-private:
-    void ConvertLine(std::string_view record, std::string_view lineEnd);
-    // An unterminated row (a quote left open at the end of the input) is kept, not converted.
-    void ConvertRow(std::string_view record, std::string_view lineEnd, bool header,
-                    bool unterminated);
-    // The column's value, unquoted, or nothing when the row has too few fields.
-    std::optional<std::string_view> Field(std::string_view record, int column);
-    void AppendField(std::string_view value);
-    void Fail(std::string_view message);
+TBatch::TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLimits limits)
+    : FOptions(options), FOut(out), FErrors(errors), FLimits(limits),
+      FConverter(*options.From, *options.To)
+{
+}
 
-    const TOptions &FOptions;
-    TErrors &FErrors;
-    TOutput FOut;
-    TLineConverter FConverter;
-    bool FManyInputs;
-    bool FFailed = false;
-    bool FMissingColumn = false;
-    std::string FFileName;
-    std::uint64_t FLine = 0;
-    int FColumn = 0;
-    std::string FUnquoted, FText;
-};
+void TBatch::Fail(std::uint64_t line, std::string_view message)
+{
+    FErrors.Line("zelvar-convert: " + FName + ":" + std::to_string(line) + ": " +
+                 std::string(message));
+    FFailed = true;
+}
 
-bool TBatch::Run(TInputFile &input, TProgress &progress, std::uint64_t before)
+void TBatch::CannotOpen(std::string_view name, int error)
+{
+    FErrors.Line("zelvar-convert: " + std::string(name) + ": " +
+                 (error == InputIsOutput ? std::string("Die Eingabedatei ist die Ausgabedatei.")
+                                         : ErrnoText(error)));
+    FFailed = true;
+}
+
+bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
+                     std::uint64_t before)
 {
     const bool csv = FOptions.Mode == TMode::Csv;
-    TReader reader(input.Fd, csv, FOptions.Delimiter, [this] { FOut.Flush(); });
-    FFileName = input.Name == "-" ? "Standardeingabe" : input.Name;
-    FLine = 1;
+    FName = name;
     FColumn = FOptions.Column;
-    bool first = true;
+    bool headerPending = csv && FOptions.Header;
+    TReader reader(input, csv, FOptions.Delimiter, FLimits, [this] { FOut.Flush(); });
     while (reader.Next()) {
-        std::string_view record = reader.Record();
-        if (!csv) {
-            // A byte order mark is no part of the first amount.
-            if (first && record.starts_with(ByteOrderMark))
-                record.remove_prefix(ByteOrderMark.size());
-            ConvertLine(record, reader.LineEnd());
-        } else {
-            ConvertRow(record, reader.LineEnd(), first && FOptions.Header, reader.Unterminated());
+        std::string &out = FOut.Buffer();
+        if (FPendingLineEnd) {
+            out += '\n';
+            FPendingLineEnd = false;
         }
-        if (FMissingColumn)
+        if (reader.Overlong()) {
+            // Left out in constant memory; its output line stays empty.
+            Fail(reader.Line(), std::string(csv ? "Datensatz" : "Zeile") + " mit " +
+                                    std::to_string(reader.Length()) + " Bytes ist länger als " +
+                                    LimitText(FLimits.MaxRecord) + " und wird übersprungen.");
+        } else if (!csv) {
+            ConvertLine(reader.Line(), reader.Record());
+        } else if (!ConvertRow(reader, headerPending)) {
             return false;
+        }
+        if (!reader.LineEnd().empty())
+            out += reader.LineEnd();
+        else if (csv)
+            FPendingLineEnd = true;
+        else
+            out += '\n';
         FOut.Commit();
         if (FOut.Error() != 0)
-            break;
-        // The header is the first row that is not empty.
-        first = first && csv && record.empty();
-        FLine += 1 + std::uint64_t(reader.InnerLineFeeds());
-        progress.Update(before + reader.Consumed());
+            return false;
+        if (progress)
+            progress->Update(before + reader.Consumed());
     }
-    if (reader.ReadError() != 0) {
-        FErrors.Line("Lesefehler in " + FFileName + ": " + ErrnoText(reader.ReadError()) + ".");
+    if (reader.Error() != 0) {
+        // The unfinished line is not converted: the run ends here.
+        FErrors.Line("zelvar-convert: " + FName + ": Lesefehler: " + ErrnoText(reader.Error()) +
+                     ".");
         FFailed = true;
+        return false;
     }
-    return FOut.Error() == 0 && !FMissingColumn;
+    return true;
 }
 
-bool TBatch::FinishOutput()
+void TBatch::ConvertLine(std::uint64_t line, std::string_view record)
 {
-    if (FOut.Flush())
-        return true;
-    FErrors.Line("Schreibfehler: " + ErrnoText(FOut.Error()) + ".");
-    FFailed = true;
-    return false;
-}
-
-void TBatch::Fail(std::string_view message)
-{
-    std::string line;
-    if (FManyInputs)
-        line = FFileName + ", ";
-    line += "Zeile ";
-    line += std::to_string(FLine);
-    line += ": ";
-    line += message;
-    FErrors.Line(line);
-    FFailed = true;
-}
-
-void TBatch::ConvertLine(std::string_view record, std::string_view lineEnd)
-{
-    std::string &out = FOut.Buffer();
-    // A blank line stays blank: the window would show the previous amount again.
-    if (!IsBlank<char>(record)) {
-        if (FConverter.Convert(record))
-            FConverter.AppendText(out, FOptions.Full);
-        else
-            Fail(FConverter.Message());
-    }
-    out += lineEnd.empty() ? std::string_view("\n") : lineEnd;
-}
-
-std::optional<std::string_view> TBatch::Field(std::string_view record, int column)
-{
-    std::size_t pos = 0;
-    for (int k = 0;; ++k) {
-        const bool quoted = pos < record.size() && record[pos] == '"';
-        std::size_t end;
-        if (!quoted) {
-            end = record.find(FOptions.Delimiter, pos);
-            if (end == std::string_view::npos)
-                end = record.size();
-            if (k == column)
-                return record.substr(pos, end - pos);
-        } else {
-            // "" inside quotes is one quote; text after the closing quote is kept as it stands.
-            FUnquoted.clear();
-            std::size_t q = pos + 1;
-            for (;;) {
-                const std::size_t next = record.find('"', q);
-                if (next == std::string_view::npos) {
-                    FUnquoted.append(record.substr(q));
-                    q = record.size();
-                    break;
-                }
-                FUnquoted.append(record.substr(q, next - q));
-                if (next + 1 < record.size() && record[next + 1] == '"') {
-                    FUnquoted += '"';
-                    q = next + 2;
-                } else {
-                    q = next + 1;
-                    break;
-                }
-            }
-            end = record.find(FOptions.Delimiter, q);
-            if (end == std::string_view::npos)
-                end = record.size();
-            FUnquoted.append(record.substr(q, end - q));
-            if (k == column)
-                return std::string_view(FUnquoted);
-        }
-        if (end == record.size())
-            return std::nullopt;
-        pos = end + 1;
-    }
-}
-
-void TBatch::AppendField(std::string_view value)
-{
-    std::string &out = FOut.Buffer();
-    out += FOptions.Delimiter;
-    bool plain = true;
-    for (const char c : value)
-        plain = plain && c != FOptions.Delimiter && c != '"' && c != '\r' && c != '\n';
-    if (plain) {
-        out += value;
+    // A blank line stays blank: the window would show the previous amount again. U+FEFF is no
+    // blank: such a line is refused as the window refuses it.
+    if (IsBlank<char>(record))
         return;
-    }
-    out += '"';
-    for (const char c : value) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    if (FConverter.Convert(record))
+        FConverter.AppendText(FOut.Buffer(), FOptions.Full);
+    else
+        Fail(line, FConverter.Message());
 }
 
-void TBatch::ConvertRow(std::string_view record, std::string_view lineEnd, bool header,
-                        bool unterminated)
+void TBatch::AppendFigures()
 {
     std::string &out = FOut.Buffer();
+    FText.clear();
+    FConverter.AppendText(FText, false);
+    AppendField(out, FText, FOptions.Delimiter);
+    if (FOptions.Full) {
+        FText.clear();
+        FConverter.AppendText(FText, true);
+        AppendField(out, FText, FOptions.Delimiter);
+    }
+}
+
+bool TBatch::ConvertRow(const TReader &reader, bool &headerPending)
+{
+    std::string &out = FOut.Buffer();
+    const std::string_view record = reader.Record();
+    const char delimiter = FOptions.Delimiter;
     // Every byte of the row stays; an empty line is passed through as it is.
+    out += reader.Bom();
     out += record;
-    if (record.empty()) {
-        out += lineEnd;
-        return;
-    }
-    if (header) {
+    if (record.empty())
+        return true;
+    if (headerPending) {
+        headerPending = false;
         if (!FOptions.ColumnName.empty()) {
-            std::string_view names = record;
-            if (names.starts_with(ByteOrderMark))
-                names.remove_prefix(ByteOrderMark.size());
+            // One pass over the header's fields.
             FColumn = -1;
-            for (int k = 0; const auto name = Field(names, k); ++k) {
-                if (*name == FOptions.ColumnName) {
-                    FColumn = k;
+            const auto fields = reader.Fields();
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                if (FieldValue(fields[k].In(record), delimiter, FScratch) == FOptions.ColumnName) {
+                    FColumn = int(k);
                     break;
                 }
             }
             if (FColumn < 0) {
                 // Nothing of this input is written: the command line names no column of it.
-                out.resize(out.size() - record.size());
-                FErrors.Line("zelvar-convert: Die Spalte „" + FOptions.ColumnName +
-                             "“ steht nicht in der Kopfzeile von " + FFileName + ".");
+                out.resize(out.size() - record.size() - reader.Bom().size());
+                FErrors.Line("zelvar-convert: " + FName + ": Die Spalte „" + FOptions.ColumnName +
+                             "“ steht nicht in der Kopfzeile.");
                 FMissingColumn = true;
-                return;
+                return false;
             }
         }
         const std::string to(FOptions.To->Code);
-        AppendField(to);
+        AppendField(out, to, delimiter);
         if (FOptions.Full)
-            AppendField(to + " genau");
-        out += lineEnd;
-        return;
+            AppendField(out, to + " genau", delimiter);
+        return true;
     }
 
-    std::optional<std::string_view> value;
-    if (!unterminated)
-        value = Field(record, FColumn);
-    if (unterminated) {
-        Fail("Anführungszeichen nicht geschlossen.");
-    } else if (!value) {
-        Fail("Spalte " + std::to_string(FColumn + 1) + " fehlt.");
-    } else if (!IsBlank<char>(*value)) {
-        if (FConverter.Convert(*value)) {
-            FText.clear();
-            FConverter.AppendText(FText, false);
-            AppendField(FText);
-            if (FOptions.Full) {
-                FText.clear();
-                FConverter.AppendText(FText, true);
-                AppendField(FText);
+    const auto fields = reader.Fields();
+    if (reader.Unterminated()) {
+        Fail(reader.Line(), "Anführungszeichen nicht geschlossen.");
+    } else if (std::size_t(FColumn) >= fields.size()) {
+        Fail(reader.Line(), "Spalte " + std::to_string(FColumn + 1) + " fehlt.");
+    } else {
+        const std::string_view value =
+            FieldValue(fields[std::size_t(FColumn)].In(record), delimiter, FScratch);
+        if (!IsBlank<char>(value)) {
+            if (FConverter.Convert(value)) {
+                AppendFigures();
+                return true;
             }
-            out += lineEnd;
-            return;
+            Fail(reader.Line(), FConverter.Message());
         }
-        Fail(FConverter.Message());
     }
-    AppendField({});
+    AppendField(out, {}, delimiter);
     if (FOptions.Full)
-        AppendField({});
-    out += lineEnd;
+        AppendField(out, {}, delimiter);
+    return true;
 }
 
-} // namespace
-
-int RunBatch(const TOptions &options, std::vector<TInputFile> &inputs, TErrors &errors)
+int TBatch::Finish()
 {
+    if (!FOut.Flush()) {
+        FErrors.Line("zelvar-convert: Schreibfehler: " + ErrnoText(FOut.Error()) + ".");
+        FFailed = true;
+    }
+    if (FMissingColumn)
+        return 2;
+    return FFailed ? 1 : 0;
+}
+
+int RunBatch(const TOptions &options, TErrors &errors)
+{
+    const std::vector<std::string> names =
+        options.Inputs.empty() ? std::vector<std::string>{"-"} : options.Inputs;
+    // The progress needs the total: the sizes by name, no input opened yet.
     bool knownSize = true;
     std::uint64_t total = 0;
-    for (const TInputFile &input : inputs) {
-        knownSize = knownSize && input.KnownSize;
-        total += input.Size;
+    for (const std::string &name : names) {
+        std::uint64_t size = 0;
+        knownSize = knownSize && RegularFileSize(name, size);
+        total += size;
     }
     TProgress progress(errors, knownSize, total);
-    TBatch batch(options, errors, inputs.size());
+    TOutput out(STDOUT_FILENO);
+    TBatch batch(options, out, errors);
     std::uint64_t before = 0;
-    for (TInputFile &input : inputs) {
-        const bool goOn = batch.Run(input, progress, before);
-        before += input.Size;
-        CloseInput(input);
+    for (const std::string &name : names) {
+        TInputFile input;
+        int error = 0;
+        if (!input.Open(name, error)) {
+            batch.CannotOpen(name, error);
+            continue;
+        }
+        const bool goOn = batch.Convert(input, name, &progress, before);
+        before += input.Size();
         if (!goOn)
             break;
     }
-    batch.FinishOutput();
-    if (batch.MissingColumn())
-        return 2;
-    return batch.Failed() ? 1 : 0;
+    return batch.Finish();
 }

@@ -6,9 +6,10 @@
 // window reads the typed text and written as the result field or the hint shows it. No toolkit:
 // nothing here needs an event loop, and the C library's locale stays "C".
 #include "cli/batch.h"
+#include "cli/io.h"
 #include "cli/lineconverter.h"
 #include "cli/options.h"
-#include "cli/streams.h"
+#include "cli/terminal.h"
 #include "engine/currencies.h"
 #include "engine/version.h"
 
@@ -35,7 +36,7 @@ int WriteOut(TErrors &errors, std::string_view text)
     out.Buffer() += text;
     if (out.Flush())
         return 0;
-    errors.Line("Schreibfehler: " + ErrnoText(out.Error()) + ".");
+    errors.Line("zelvar-convert: Schreibfehler: " + ErrnoText(out.Error()) + ".");
     return 1;
 }
 
@@ -118,20 +119,7 @@ int Run(int argc, char **argv)
         break;
     }
 
-    std::vector<TInputFile> inputs;
-    const std::vector<std::string> names =
-        options.Inputs.empty() ? std::vector<std::string>{"-"} : options.Inputs;
-    for (const std::string &name : names) {
-        TInputFile file;
-        std::string message;
-        if (!OpenInput(name, file, message)) {
-            for (TInputFile &opened : inputs)
-                CloseInput(opened);
-            return UsageError(errors, message);
-        }
-        inputs.push_back(file);
-    }
-    return RunBatch(options, inputs, errors);
+    return RunBatch(options, errors);
 }
 
 } // namespace

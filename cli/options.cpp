@@ -5,7 +5,9 @@
 
 #include "engine/currencies.h"
 
+#include <algorithm>
 #include <charconv>
+#include <getopt.h>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +15,35 @@ using namespace Zelvar;
 
 namespace
 {
+
+// Long-only options get values above the byte range, so that they never meet a short one.
+enum TOptionId : int {
+    OptHelp = 'h',
+    OptVersion = 'v',
+    OptFull = 256,
+    OptAll,
+    OptCsv,
+    OptHeader,
+    OptInput,
+    OptDelimiter,
+    OptColumn,
+};
+
+// Every option of the program: a new option is a row here and a case in ParseOptions.
+constexpr option LongOptions[] = {
+    {"full", no_argument, nullptr, OptFull},
+    {"all", no_argument, nullptr, OptAll},
+    {"csv", no_argument, nullptr, OptCsv},
+    {"header", no_argument, nullptr, OptHeader},
+    {"input", required_argument, nullptr, OptInput},
+    {"delimiter", required_argument, nullptr, OptDelimiter},
+    {"column", required_argument, nullptr, OptColumn},
+    {"help", no_argument, nullptr, OptHelp},
+    {"version", no_argument, nullptr, OptVersion},
+    {nullptr, 0, nullptr, 0},
+};
+// ':' first: a missing value is reported as ':', not as an unknown option.
+constexpr const char ShortOptions[] = ":hv";
 
 std::string UnknownCurrency(std::string_view code)
 {
@@ -22,99 +53,126 @@ std::string UnknownCurrency(std::string_view code)
     return "Unbekannte Währung: " + std::string(code) + " (bekannt: " + known + ")";
 }
 
-// A positive decimal column number, or nothing.
-std::optional<int> ColumnNumber(std::string_view text)
+const option *OptionWithId(int id)
 {
+    for (const option &o : LongOptions)
+        if (o.name && o.val == id)
+            return &o;
+    return nullptr;
+}
+
+// The option as written on the command line, for a message: "--input" or "-h".
+std::string OptionName(int id)
+{
+    if (const option *o = OptionWithId(id); o && id >= 256)
+        return std::string("--") + o->name;
+    if (id > 0 && id < 256)
+        return std::string("-") + char(id);
+    return {};
+}
+
+// A column value made of a sign and digits is a number, whatever it holds; anything else names
+// a header field.
+std::optional<std::variant<int, std::string>> Column(std::string_view text)
+{
+    std::string_view digits = text;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-'))
+        digits.remove_prefix(1);
+    const bool number =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!number)
+        return text.empty() ? std::nullopt
+                            : std::optional<std::variant<int, std::string>>(std::string(text));
+    if (text[0] == '-')
+        return std::nullopt;
     int value = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || value < 1)
+    const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || value < 1)
         return std::nullopt;
     return value;
 }
 
 } // namespace
 
-std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *argv)
+std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
 {
     TOptions o;
     bool help = false, version = false, all = false, csv = false;
     bool delimiterGiven = false, columnGiven = false;
-    std::vector<std::string_view> positional;
 
-    for (int k = 1; k < argc; ++k) {
-        const std::string_view arg = argv[k];
-        if (arg == "--") {
-            for (++k; k < argc; ++k)
-                positional.emplace_back(argv[k]);
+    opterr = 0;
+    optind = 0; // glibc: start afresh, also when called again (tests)
+    for (;;) {
+        int longIndex = -1;
+        const int id = getopt_long(argc, argv, ShortOptions, LongOptions, &longIndex);
+        if (id == -1)
             break;
-        }
-        if (arg.size() < 2 || arg[0] != '-') {
-            positional.push_back(arg);
-            continue;
-        }
-        // "--name=value" or "--name value" for the options that take a value.
-        std::string_view name = arg;
-        std::optional<std::string_view> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        const bool takesValue = name == "--input" || name == "--delimiter" || name == "--column";
-        if (inlineValue && !takesValue)
-            return TUsageError{"Die Option " + std::string(name) + " nimmt keinen Wert."};
-        std::string_view value;
-        if (takesValue) {
-            if (inlineValue) {
-                value = *inlineValue;
-            } else if (k + 1 < argc) {
-                value = argv[++k];
-            } else {
-                return TUsageError{"Die Option " + std::string(name) + " braucht einen Wert."};
-            }
-        }
-
-        if (name == "--help" || name == "-h") {
+        const std::string_view value = optarg ? optarg : "";
+        switch (id) {
+        case OptHelp:
             help = true;
-        } else if (name == "--version" || name == "-v") {
+            break;
+        case OptVersion:
             version = true;
-        } else if (name == "--full") {
+            break;
+        case OptFull:
             o.Full = true;
-        } else if (name == "--all") {
+            break;
+        case OptAll:
             all = true;
-        } else if (name == "--csv") {
+            break;
+        case OptCsv:
             csv = true;
-        } else if (name == "--header") {
+            break;
+        case OptHeader:
             o.Header = true;
-        } else if (name == "--input") {
+            break;
+        case OptInput:
             if (value.empty())
                 return TUsageError{"Die Option --input braucht einen Dateinamen."};
             o.Inputs.emplace_back(value);
-        } else if (name == "--delimiter") {
+            break;
+        case OptDelimiter: {
             // One byte: a tab may be written as \t.
-            if (value == "\\t")
-                value = "\t";
-            if (value.size() != 1 || value[0] == '"' || value[0] == '\r' || value[0] == '\n' ||
-                static_cast<unsigned char>(value[0]) >= 0x80)
+            const std::string_view d = value == "\\t" ? std::string_view("\t") : value;
+            if (d.size() != 1 || d[0] == '"' || d[0] == '\r' || d[0] == '\n' ||
+                static_cast<unsigned char>(d[0]) >= 0x80)
                 return TUsageError{"Ungültiges Trennzeichen: " + std::string(value) +
                                    " (erlaubt ist ein ASCII-Zeichen außer Anführungszeichen und "
                                    "Zeilenende)"};
-            o.Delimiter = value[0];
+            o.Delimiter = d[0];
             delimiterGiven = true;
-        } else if (name == "--column") {
-            if (const auto number = ColumnNumber(value)) {
-                o.Column = *number - 1;
-            } else if (!value.empty() && !(value[0] >= '0' && value[0] <= '9')) {
-                o.ColumnName = value;
-                o.Header = true;
-            } else {
+            break;
+        }
+        case OptColumn: {
+            const auto column = Column(value);
+            if (!column)
                 return TUsageError{"Ungültige Spalte: " + std::string(value) +
                                    " (eine Nummer ab 1 oder ein Name aus der Kopfzeile)"};
+            if (const int *number = std::get_if<int>(&*column)) {
+                o.Column = *number - 1;
+                o.ColumnName.clear();
+            } else {
+                o.ColumnName = std::get<std::string>(*column);
+                o.Header = true;
             }
             columnGiven = true;
-        } else {
+            break;
+        }
+        case ':':
+            return TUsageError{"Die Option " + OptionName(optopt) + " braucht einen Wert."};
+        default: {
+            // '?': an unknown option, or a value given to one that takes none.
+            const std::string_view arg = argv[optind - 1];
+            if (optopt >= 256 && OptionWithId(optopt) && arg.find('=') != std::string_view::npos)
+                return TUsageError{"Die Option " + OptionName(optopt) + " nimmt keinen Wert."};
+            if (optopt > 0 && optopt < 256)
+                return TUsageError{"Unbekannte Option: -" + std::string(1, char(optopt))};
             return TUsageError{"Unbekannte Option: " + std::string(arg)};
         }
+        }
     }
+    const std::vector<std::string_view> operands(argv + optind, argv + argc);
 
     if (help) {
         o.Mode = TMode::Help;
@@ -129,76 +187,94 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *ar
     if (all && (csv || !o.Inputs.empty()))
         return TUsageError{"--all rechnet einen Betrag um und passt nicht zu --csv oder --input."};
 
-    // First the input, then the output currency.
-    const auto from = [&](std::string_view code) { return FindCurrency(code); };
-    const auto to = from;
-
-    std::size_t wanted = all ? 2 : (csv || !o.Inputs.empty()) ? 2 : 0;
-    if (wanted == 0)
-        wanted = positional.size() == 2 ? 2 : 3; // FROM TO reads lines, AMOUNT FROM TO converts
-    if (positional.size() != wanted) {
-        if (positional.size() < wanted)
-            return TUsageError{all ? "--all braucht einen Betrag und eine Währung."
-                                   : "Zu wenige Argumente."};
-        return TUsageError{!o.Inputs.empty() || csv
-                               ? "Zu viele Argumente: die Beträge kommen aus der Eingabe."
-                               : "Zu viele Argumente."};
-    }
-
     if (all) {
+        if (operands.size() != 2)
+            return TUsageError{operands.size() < 2 ? "--all braucht einen Betrag und eine Währung."
+                                                   : "Zu viele Argumente."};
         o.Mode = TMode::All;
-        o.Amount = positional[0];
-        const auto code = from(positional[1]);
-        if (!code)
-            return TUsageError{UnknownCurrency(positional[1])};
-        o.From = code;
+        o.Amount = operands[0];
+        o.From = FindCurrency(operands[1]);
+        if (!o.From)
+            return TUsageError{UnknownCurrency(operands[1])};
         return o;
     }
-    const std::size_t first = wanted == 3 ? 1 : 0;
-    const auto input = from(positional[first]);
-    if (!input)
-        return TUsageError{UnknownCurrency(positional[first])};
-    const auto output = to(positional[first + 1]);
-    if (!output)
-        return TUsageError{UnknownCurrency(positional[first + 1])};
-    o.From = input;
-    o.To = output;
-    if (wanted == 3) {
-        o.Mode = TMode::Single;
-        o.Amount = positional[0];
-    } else {
+
+    if (operands.empty())
+        return TUsageError{"Zu wenige Argumente."};
+    // A first operand that is a currency code starts a batch: FROM TO [FILE...].
+    if (const TCurrency *from = FindCurrency(operands[0])) {
+        if (operands.size() < 2)
+            return TUsageError{"Zu wenige Argumente."};
+        o.From = from;
+        o.To = FindCurrency(operands[1]);
+        if (!o.To)
+            return TUsageError{UnknownCurrency(operands[1])};
+        o.Inputs.insert(o.Inputs.end(), operands.begin() + 2, operands.end());
         o.Mode = csv ? TMode::Csv : TMode::Lines;
+        return o;
     }
+    // Otherwise AMOUNT FROM TO; the amounts of a batch come from its inputs.
+    if (csv || !o.Inputs.empty())
+        return TUsageError{"Zu viele Argumente: die Beträge kommen aus der Eingabe."};
+    // "XEU EUR" means a batch with a wrong code rather than an amount without its currency.
+    const auto looksLikeCode = [](std::string_view text) {
+        return text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) {
+                   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+               });
+    };
+    if (operands.size() == 2 && looksLikeCode(operands[0]) && FindCurrency(operands[1]))
+        return TUsageError{UnknownCurrency(operands[0])};
+    if (operands.size() != 3)
+        return TUsageError{operands.size() < 3 ? "Zu wenige Argumente." : "Zu viele Argumente."};
+    o.Amount = operands[0];
+    o.From = FindCurrency(operands[1]);
+    if (!o.From)
+        return TUsageError{UnknownCurrency(operands[1])};
+    o.To = FindCurrency(operands[2]);
+    if (!o.To)
+        return TUsageError{UnknownCurrency(operands[2])};
+    o.Mode = TMode::Single;
     return o;
 }
 
-const char *HelpText()
+std::string HelpText()
 {
+    // The codes from the currency table, in its order, wrapped as the rest of the text.
+    std::string codes;
+    int onLine = 0;
+    for (const TCurrency &currency : Currencies()) {
+        codes += onLine == 0 ? "\n  " : " ";
+        codes += currency.Code;
+        onLine = (onLine + 1) % 12;
+    }
     return R"(Aufruf:
-  zelvar-convert [--full] BETRAG VON NACH
-  zelvar-convert [--full] --all BETRAG VON
-  zelvar-convert [--full] [--input DATEI]... VON NACH
+  zelvar-convert [OPTIONEN] [--] BETRAG VON NACH
+  zelvar-convert [OPTIONEN] --all BETRAG VON
+  zelvar-convert [OPTIONEN] VON NACH [DATEI]...
   zelvar-convert --csv [--delimiter Z] [--column SPALTE] [--header] [--full]
-                 [--input DATEI]... VON NACH
+                 VON NACH [DATEI]...
 
 Rechnet Beträge zu den festen amtlichen Kursen über den Euro um und schreibt sie
 genau so, wie das Ergebnisfeld des Programms zelvar-demo sie zeigt.
+
+Ist das erste Argument ein Währungscode, liest das Programm die Beträge aus den
+DATEIen, eine nach der anderen ("-" ist die Standardeingabe; ohne DATEI die
+Standardeingabe). Sonst ist es der BETRAG.
 
 Der Betrag wird wie im Eingabefeld gelesen: jeder Punkt gilt als Dezimalkomma
 ("1.5" ist 1,5), Tausenderpunkte gibt es nicht, Leerzeichen davor und danach
 sind erlaubt, ebenso ein Exponent ("1E6"). Ein negativer Betrag steht nach "--":
   zelvar-convert -- -5 DEM EUR
 
-Währungen (Groß- und Kleinschreibung gleich):
-  DEM BEF ESP FRF IEP ITL LXG NLG ATS PTE FIM EUR
+Währungen (Groß- und Kleinschreibung gleich; LXG gilt als LUF):)" +
+           codes + R"(
 
 Optionen:
   --full             den Wert in voller Genauigkeit (15 Stellen) statt
                      auf zwei Nachkommastellen gerundet ausgeben
   --all              BETRAG in alle Währungen umrechnen, eine Zeile je
                      Währung: CODE, Tabulator, Ergebnis
-  --input DATEI      Beträge aus DATEI lesen statt von der Standardeingabe
-                     ("-" ist die Standardeingabe); mehrfach möglich
+  --input DATEI      wie DATEI nach VON NACH; mehrfach möglich
   --csv              getrennte Werte lesen (Anführungszeichen nach RFC 4180),
                      jede Zeile unverändert ausgeben und das Ergebnis als
                      neue letzte Spalte anhängen, mit --full zusätzlich den
@@ -216,11 +292,13 @@ Optionen:
 Ohne BETRAG wird jede Zeile der Eingabe umgerechnet und eine Zeile je
 Eingabezeile ausgegeben; eine leere Zeile bleibt leer. Eine Zeile, die sich
 nicht umrechnen lässt, ergibt eine leere Zeile (bei --csv ein leeres Feld) und
-die Meldung "Zeile N: ..." auf der Standardfehlerausgabe; die übrigen Zeilen
-werden weiter umgerechnet.
+die Meldung "zelvar-convert: DATEI:ZEILE: ..." auf der Standardfehlerausgabe
+(die Standardeingabe heißt "-"); die übrigen Zeilen werden weiter umgerechnet.
+Eine Zeile (bei --csv ein Datensatz) darf höchstens 1 MiB lang sein; eine
+längere wird gemeldet und ergibt eine leere Zeile.
 
 Rückgabewert: 0 alles umgerechnet, 1 mindestens ein Betrag ließ sich nicht
-umrechnen oder ein Lese- oder Schreibfehler, 2 Aufruffehler (auch eine
-Eingabedatei, die sich nicht öffnen lässt).
+umrechnen, eine Eingabedatei ließ sich nicht öffnen oder ein Lese- oder
+Schreibfehler, 2 Aufruffehler.
 )";
 }

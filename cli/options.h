@@ -13,10 +13,10 @@
 enum class TMode {
     Help,
     Version,
-    Single, // AMOUNT FROM TO
+    Single, // [--] AMOUNT FROM TO
     All,    // --all AMOUNT FROM
-    Lines,  // FROM TO, amounts one per line
-    Csv,    // --csv FROM TO
+    Lines,  // FROM TO [FILE...], amounts one per line
+    Csv,    // --csv FROM TO [FILE...]
 };
 
 struct TOptions {
@@ -37,6 +37,8 @@ struct TUsageError {
     std::string Message;
 };
 
-std::variant<TOptions, TUsageError> ParseOptions(int argc, const char *const *argv);
+// Parses with getopt_long, which permutes argv (options may follow the operands; "--" ends
+// them, so that a negative amount can follow). Messages are the program's own (opterr = 0).
+std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv);
 
-const char *HelpText();
+std::string HelpText();

@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
-# bash completion for zelvar-convert: options, currency codes, files after --input.
+# bash completion for zelvar-convert: options, currency codes, files after FROM TO and --input.
+# The codes are the currency table's (a test compares them with the program's help).
 _zelvar_convert()
 {
     local cur prev
     cur="${COMP_WORDS[COMP_CWORD]}"
     prev="${COMP_WORDS[COMP_CWORD-1]}"
-    local codes="DEM BEF ESP FRF IEP ITL LXG NLG ATS PTE FIM EUR"
+    local codes="EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD SIT CYP MTL SKK EEK LVL LTL HRK BGN"
     case "$prev" in
         --input)
             compopt -o filenames 2>/dev/null
@@ -18,11 +19,27 @@ _zelvar_convert()
         --column)
             return ;;
     esac
-    local w
-    for w in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-        [ "$w" = "--" ] && { mapfile -t COMPREPLY < <(compgen -W "$codes" -- "${cur^^}"); return; }
+    # The operands so far: after "--" every word is one; option values are none.
+    local w operands=() ended=
+    local k
+    for ((k = 1; k < COMP_CWORD; k++)); do
+        w="${COMP_WORDS[k]}"
+        if [ -z "$ended" ]; then
+            case "$w" in
+                --) ended=1; continue ;;
+                --input|--delimiter|--column) ((k++)); continue ;;
+                -*) continue ;;
+            esac
+        fi
+        operands+=("$w")
     done
-    if [[ "$cur" == -* ]]; then
+    # FROM TO [FILE...] when the first operand is a code: files from the third on.
+    if ((${#operands[@]} >= 2)) && [[ " $codes " == *" ${operands[0]^^} "* ]]; then
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+    fi
+    if [ -z "$ended" ] && [[ "$cur" == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--full --all --input --csv --delimiter --column
             --header --help --version --" -- "$cur")
     else

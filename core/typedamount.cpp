@@ -54,6 +54,12 @@ bool IsBlankAmount(const QString &typed)
 void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,
                  std::optional<TOutputCurrency> output, QString typed, const TFormatSettings &fs)
 {
+    // An impossible currency is refused before anything is assigned: its refusal is no failing
+    // recalculation and must never be held back and then cleared by the amount.
+    if (input)
+        CheckCurrency(*input);
+    if (output)
+        CheckCurrency(*output);
     std::exception_ptr held;
     const auto recalculate = [&held](auto &&assign) {
         try {

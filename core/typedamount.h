@@ -41,9 +41,11 @@ bool IsBlankAmount(const QString &typed);
 // counts as the decimal mark), and a blank text leaves the amount in force; otherwise the
 // replaced text, blanks and control characters kept, is read with StrToFloat.
 //
-// Throws what the reading or the last recalculation throws. A failing recalculation while a
-// currency is assigned is held back: with a too large amount left from before, each currency
-// assignment fails until the new amount is in; any later successful recalculation clears it.
+// A currency value outside the lists is refused (EArgumentError) before anything is assigned.
+// Otherwise throws what the reading or the last recalculation throws. A failing recalculation
+// while a currency is assigned is held back: with a too large amount left from before, each
+// currency assignment fails until the new amount is in; any later successful recalculation
+// clears it.
 void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,
                  std::optional<TOutputCurrency> output, QString typed, const TFormatSettings &fs);
 

@@ -11,6 +11,10 @@
 // enumeration, a NaN or infinite InputValue, separators that CheckFormatSettings rejects. A
 // refused value is not stored and nothing is recalculated: the previous value, OutputValue and
 // every other property stay as they were.
+//
+// One converter object belongs to one thread: it holds its own state and no lock, so it is
+// created, used and destroyed on one thread at a time. Threads that convert at the same time
+// each take their own object.
 #pragma once
 
 #include "core/currency.h"

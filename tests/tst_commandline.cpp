@@ -94,6 +94,18 @@ void TestCommandLine::parses_data()
         "Der Option „-platform“ fehlt ihr Wert.");
     row("flag with a value", {"--locale-fallback=ja"}, TCommandLine::WrongCall, false,
         "Die Option „--locale-fallback“ nimmt keinen Wert.");
+    // Qt's options that read a file or load code from a named path, in each spelling.
+    row("Qt's style sheet", {"-stylesheet", "/dev/zero"}, TCommandLine::WrongCall, false,
+        "Die Option „-stylesheet“ nimmt das Programm nicht an.");
+    row("Qt's style sheet with =", {"--stylesheet=/dev/zero"}, TCommandLine::WrongCall, false,
+        "„-stylesheet“");
+    row("Qt's plugin path", {"-platformpluginpath", "/tmp"}, TCommandLine::WrongCall, false,
+        "„-platformpluginpath“");
+    row("Qt's plugin", {"-plugin", "evdevmouse"}, TCommandLine::WrongCall, false, "„-plugin“");
+    row("Qt's window icon", {"-qwindowicon", "/dev/zero"}, TCommandLine::WrongCall, false,
+        "„-qwindowicon“");
+    row("Qt's QML debugger", {"-qmljsdebugger=port:1234"}, TCommandLine::WrongCall, false,
+        "„-qmljsdebugger“");
 }
 
 void TestCommandLine::parses()
@@ -142,6 +154,9 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::newRow("no display, from the menu")
         << QStringList{"--locale-fallback"} << 1 << "^$"
         << "^zelvar-demo: Keine grafische Anzeige[^\\n]*\\n$";
+    // Refused before the application object could read the file.
+    QTest::newRow("style sheet") << QStringList{"-stylesheet", "/dev/zero"} << 2 << "^$"
+                                 << "„-stylesheet“";
 }
 
 void TestCommandLine::answersWithoutDisplay()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,8 @@ private slots:
     void csvRules_data();
     void csvRules();
     void rowsAcrossReadBlocks();
+    void hostileFiles_data();
+    void hostileFiles();
     void onATerminal();
     void writeErrorsAreReported();
 
@@ -145,21 +148,57 @@ void TestConvert::showsWhatTheWindowShows_data()
     QTest::addColumn<QString>("to");
 
     const char *const rows[][3] = {
-        {"0,00", "DEM", "EUR"},     {"1", "DEM", "EUR"},      {"100", "dem", "eur"},
-        {"1", "EUR", "DEM"},        {"1", "EUR", "ITL"},      {"1000000", "EUR", "ITL"},
-        {"1", "ITL", "EUR"},        {"1.5", "EUR", "EUR"},    {"-2,345", "EUR", "EUR"},
-        {"0,005", "EUR", "EUR"},    {"1,005", "EUR", "EUR"},  {"0,125", "EUR", "EUR"},
-        {"-0,001", "EUR", "EUR"},   {"1E20", "EUR", "EUR"},   {"1E25", "EUR", "EUR"},
-        {" 12 ", "EUR", "EUR"},     {"1.000", "EUR", "EUR"},  {"0,31", "FIM", "FRF"},
-        {"3,14159", "DEM", "DEM"},  {"1E-320", "IEP", "ITL"}, {"123456,78", "ATS", "PTE"},
-        {"99,99", "LXG", "BEF"},    {"7", "ESP", "NLG"},      {"1E305", "EUR", "EUR"},
-        {"", "DEM", "EUR"},         {" \t ", "DEM", "EUR"},   {"abc", "DEM", "EUR"},
-        {"1.000,50", "EUR", "EUR"}, {"12\t", "EUR", "EUR"},   {"1 000", "EUR", "EUR"},
-        {"-", "EUR", "EUR"},        {"E5", "EUR", "EUR"},     {"1E5000", "EUR", "EUR"},
-        {"1E309", "EUR", "EUR"},    {"1E305", "EUR", "ITL"},  {"1,7E308", "IEP", "EUR"},
+        {"0,00", "DEM", "EUR"},
+        {"1", "DEM", "EUR"},
+        {"100", "dem", "eur"},
+        {"1", "EUR", "DEM"},
+        {"1", "EUR", "ITL"},
+        {"1000000", "EUR", "ITL"},
+        {"1", "ITL", "EUR"},
+        {"1.5", "EUR", "EUR"},
+        {"-2,345", "EUR", "EUR"},
+        {"0,005", "EUR", "EUR"},
+        {"1,005", "EUR", "EUR"},
+        {"0,125", "EUR", "EUR"},
+        {"-0,001", "EUR", "EUR"},
+        {"1E20", "EUR", "EUR"},
+        {"1E25", "EUR", "EUR"},
+        {" 12 ", "EUR", "EUR"},
+        {"1.000", "EUR", "EUR"},
+        {"0,31", "FIM", "FRF"},
+        {"3,14159", "DEM", "DEM"},
+        {"1E-320", "IEP", "ITL"},
+        {"123456,78", "ATS", "PTE"},
+        {"99,99", "LXG", "BEF"},
+        {"7", "ESP", "NLG"},
+        {"1E305", "EUR", "EUR"},
+        {"", "DEM", "EUR"},
+        {" \t ", "DEM", "EUR"},
+        {"abc", "DEM", "EUR"},
+        {"1.000,50", "EUR", "EUR"},
+        {"12\t", "EUR", "EUR"},
+        {"1 000", "EUR", "EUR"},
+        {"-", "EUR", "EUR"},
+        {"E5", "EUR", "EUR"},
+        {"1E5000", "EUR", "EUR"},
+        {"1E309", "EUR", "EUR"},
+        {"1E305", "EUR", "ITL"},
+        {"1,7E308", "IEP", "EUR"},
+        // U+FEFF is a character in the window, before, after or alone; so are other
+        // non-ASCII digits, spaces and signs.
+        {"\uFEFF1", "DEM", "EUR"},
+        {"1\uFEFF", "DEM", "EUR"},
+        {"\uFEFF", "DEM", "EUR"},
+        {"\uFF11", "DEM", "EUR"},
+        {"\u0663", "DEM", "EUR"},
+        {"1\u00A0000", "DEM", "EUR"},
+        {"\u20AC5", "DEM", "EUR"},
+        {"12\u202F5", "DEM", "EUR"},
+        {"\u22125", "DEM", "EUR"},
     };
     for (const auto &row : rows)
-        QTest::addRow("'%s' %s>%s", row[0], row[1], row[2]) << row[0] << row[1] << row[2];
+        QTest::addRow("'%s' %s>%s", row[0], row[1], row[2])
+            << QString::fromUtf8(row[0]) << row[1] << row[2];
 }
 
 void TestConvert::showsWhatTheWindowShows()
@@ -285,12 +324,22 @@ void TestConvert::errorsAndExitCodes_data()
     QTest::newRow("flag with a value")
         << QStringList{"--full=1", "1", "DEM", "EUR"} << 2 << QByteArray()
         << usage("Die Option --full nimmt keinen Wert.");
+    // An input that cannot be opened is no usage error: reported, as cat reports it.
     QTest::newRow("missing input file")
-        << QStringList{"--input", "/nonexistent/amounts.txt", "DEM", "EUR"} << 2 << QByteArray()
-        << usage("Eingabedatei /nonexistent/amounts.txt: Datei oder Verzeichnis nicht gefunden");
-    QTest::newRow("input is a folder")
-        << QStringList{"--input", "/", "DEM", "EUR"} << 2 << QByteArray()
-        << usage("Eingabedatei /: Ist ein Verzeichnis");
+        << QStringList{"--input", "/nonexistent/amounts.txt", "DEM", "EUR"} << 1 << QByteArray()
+        << QByteArray("zelvar-convert: /nonexistent/amounts.txt: Datei oder Verzeichnis nicht "
+                      "gefunden\n");
+    QTest::newRow("input is a folder") << QStringList{"DEM", "EUR", "/"} << 1 << QByteArray()
+                                       << QByteArray("zelvar-convert: /: Ist ein Verzeichnis\n");
+    QTest::newRow("a code first: the third operand is a file")
+        << QStringList{"DEM", "EUR", "EUR"} << 1 << QByteArray()
+        << QByteArray("zelvar-convert: EUR: Datei oder Verzeichnis nicht gefunden\n");
+    QTest::newRow("negative column")
+        << QStringList{"--csv", "--column", "-1", "DEM", "EUR"} << 2 << QByteArray()
+        << usage("Ungültige Spalte: -1 (eine Nummer ab 1 oder ein Name aus der Kopfzeile)");
+    QTest::newRow("a first operand that is no code, two operands")
+        << QStringList{"XEU", "EUR"} << 2 << QByteArray()
+        << usage(("Unbekannte Währung: XEU (bekannt: " + Known + ")").toUtf8());
     QTest::newRow("version") << QStringList{"--version"} << 0
                              << QByteArray("zelvar-convert (TZelvar Demo) " ZELVAR_VERSION
                                            "\nCopyright © 2026 Zelvar-Team. Lizenz: MIT.\n")
@@ -315,8 +364,9 @@ void TestConvert::failingLinesKeepTheirPlaces()
     const TRun run = Run({QStringLiteral("EUR"), QStringLiteral("ITL")},
                          "1\nabc\n\n1E305\r\n 2,5 \n1.000,5\n\t\n3");
     QCOMPARE(run.Out, QByteArray("1.936,27\n\n\n\r\n4.840,68\n\n\n5.808,81\n"));
-    QCOMPARE(run.Err, NotANumber("abc").prepend("Zeile 2: ") + "\nZeile 4: Gleitkommaüberlauf.\n" +
-                          NotANumber("1,000,5").prepend("Zeile 6: ") + "\n");
+    QCOMPARE(run.Err, NotANumber("abc").prepend("zelvar-convert: -:2: ") +
+                          "\nzelvar-convert: -:4: Gleitkommaüberlauf.\n" +
+                          NotANumber("1,000,5").prepend("zelvar-convert: -:6: ") + "\n");
     QCOMPARE(run.ExitCode, 1);
 
     const TRun full =
@@ -341,14 +391,19 @@ void TestConvert::severalInputFilesNameTheFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    const TRun run =
-        Run({QStringLiteral("--input"), a, QStringLiteral("--input=-"), QStringLiteral("--input"),
-             b, QStringLiteral("EUR"), QStringLiteral("DEM")},
-            "3\n");
-    QCOMPARE(run.Out, QByteArray("1,96\n\n5,87\n\n3,91\n"));
-    QCOMPARE(run.Err, (a + QStringLiteral(", Zeile 2: ")).toUtf8() + NotANumber("x") + "\n" +
-                          (b + QStringLiteral(", Zeile 1: ")).toUtf8() + NotANumber("y") + "\n");
-    QCOMPARE(run.ExitCode, 1);
+    // Files as operands after the codes, or through --input (given first); "-" is standard
+    // input.
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("EUR"), QStringLiteral("DEM"), a, QStringLiteral("-"), b},
+          QStringList{QStringLiteral("--input"), a, QStringLiteral("EUR"), QStringLiteral("DEM"),
+                      QStringLiteral("--input=-"), b}}) {
+        const TRun run = Run(args, "3\n");
+        QCOMPARE(run.Out, QByteArray("1,96\n\n5,87\n\n3,91\n"));
+        QCOMPARE(run.Err, "zelvar-convert: " + (a + QStringLiteral(":2: ")).toUtf8() +
+                              NotANumber("x") + "\nzelvar-convert: " +
+                              (b + QStringLiteral(":1: ")).toUtf8() + NotANumber("y") + "\n");
+        QCOMPARE(run.ExitCode, 1);
+    }
 }
 
 void TestConvert::csvRules_data()
@@ -378,11 +433,12 @@ void TestConvert::csvRules_data()
     QTest::newRow("a line feed inside quotes, line numbers follow")
         << QStringList{"--column", "2"} << QByteArray("\"a\nb\";x\n\"c\r\nd\";1\ne;y\n")
         << QByteArray("\"a\nb\";x;\n\"c\r\nd\";1;0,51\ne;y;\n")
-        << NotANumber("x").prepend("Zeile 1: ") + "\n" + NotANumber("y").prepend("Zeile 5: ") + "\n"
+        << NotANumber("x").prepend("zelvar-convert: -:1: ") + "\n" +
+               NotANumber("y").prepend("zelvar-convert: -:5: ") + "\n"
         << 1;
     QTest::newRow("doubled quotes inside the amount")
         << QStringList{} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
-        << NotANumber("1\"").prepend("Zeile 1: ") + "\n"
+        << NotANumber("1\"").prepend("zelvar-convert: -:1: ") + "\n"
         << 1;
     QTest::newRow("comma delimiter quotes the result")
         << QStringList{"--delimiter", ",", "--column", "2"} << QByteArray("k,1000\n")
@@ -396,10 +452,11 @@ void TestConvert::csvRules_data()
     QTest::newRow("missing column")
         << QStringList{"--column", "3"} << QByteArray("a;b;1\na;b\n\nc;d;100\n")
         << QByteArray("a;b;1;0,51\na;b;\n\nc;d;100;51,13\n")
-        << QByteArray("Zeile 2: Spalte 3 fehlt.\n") << 1;
+        << QByteArray("zelvar-convert: -:2: Spalte 3 fehlt.\n") << 1;
     QTest::newRow("failing rows get empty fields")
         << QStringList{"--full"} << QByteArray("abc;x\n1E309\n") << QByteArray("abc;x;;\n1E309;;\n")
-        << NotANumber("abc").prepend("Zeile 1: ") + "\nZeile 2: Gleitkommaüberlauf.\n"
+        << NotANumber("abc").prepend("zelvar-convert: -:1: ") +
+               "\nzelvar-convert: -:2: Gleitkommaüberlauf.\n"
         << 1;
     QTest::newRow("header by name, behind a byte order mark")
         << QStringList{"--column", "Betrag", "--full"}
@@ -415,14 +472,10 @@ void TestConvert::csvRules_data()
         << QByteArray("\r\nBetrag;EUR\r\n1;0,51\r\n") << QByteArray() << 0;
     QTest::newRow("a name missing from the header")
         << QStringList{"--column", "Summe"} << QByteArray("Nr;Betrag\n1;100\n") << QByteArray()
-        << QByteArray("zelvar-convert: Die Spalte „Summe“ steht nicht in der Kopfzeile von "
-                      "Standardeingabe.\n")
-        << 2;
+        << QByteArray("zelvar-convert: -: Die Spalte „Summe“ steht nicht in der Kopfzeile.\n") << 2;
     QTest::newRow("unterminated quote at the end")
         << QStringList{} << QByteArray("1\n\"2\n3\n") << QByteArray("1;0,51\n\"2\n3\n;")
-        << QByteArray("Zeile 2: Anführungszeichen nicht "
-                      "geschlossen.\n")
-        << 1;
+        << QByteArray("zelvar-convert: -:2: Anführungszeichen nicht geschlossen.\n") << 1;
 }
 
 void TestConvert::csvRules()
@@ -453,7 +506,7 @@ void TestConvert::rowsAcrossReadBlocks()
         else
             row += QByteArray(k % 89, 'y');
         if (k == 500)
-            row += ";\"" + QByteArray(1536 * 1024, 'z') + "\n\"";
+            row += ";\"" + QByteArray(768 * 1024, 'z') + "\n\"";
         const QByteArray end = k % 2 ? "\r\n" : "\n";
         input += row + end;
         expected += row + ";51,13" + end;
@@ -465,6 +518,114 @@ void TestConvert::rowsAcrossReadBlocks()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Out.size(), expected.size());
     QVERIFY(run.Out == expected);
+}
+
+void TestConvert::hostileFiles_data()
+{
+    QTest::addColumn<QList<std::pair<QString, QByteArray>>>("files");
+    QTest::addColumn<QString>("script"); // bash, in a folder with the files; $Z is the program
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("err"); // a pattern for all of standard error
+    QTest::addColumn<int>("exitCode");
+
+    using TFiles = QList<std::pair<QString, QByteArray>>;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString notANumber = QStringLiteral("'\uFEFF' ist kein gültiger Gleitkommawert\\.\\n");
+    // DEM to EUR: 1 → 0,51; 2 → 1,02.
+    QTest::newRow("a line holding only U+FEFF")
+        << TFiles{{"a", "1\n" + bom + "\n2\n"}} << "$Z DEM EUR a" << QByteArray("0,51\n\n1,02\n")
+        << 3 << "^zelvar-convert: a:2: " + notANumber + "$" << 1;
+    QTest::newRow("U+FEFF and blanks")
+        << TFiles{{"a", bom + "1\n \t" + bom + " \n2\n"}} << "$Z DEM EUR a"
+        << QByteArray("0,51\n\n1,02\n") << 3 << "^zelvar-convert: a:2: [^\\n]*\\n$" << 1;
+    QTest::newRow("U+FEFF in a CSV field")
+        << TFiles{{"a", "1;x\n" + bom + ";y\n"}} << "$Z --csv DEM EUR a"
+        << QByteArray("1;x;0,51\n" + bom + ";y;\n") << 2
+        << "^zelvar-convert: a:2: " + notANumber + "$" << 1;
+    QTest::newRow("CSV inputs without a final line feed")
+        << TFiles{{"a", "1"}, {"b", "2"}, {"c", "x;3\n"}} << "$Z --csv DEM EUR a b c --column 2"
+        << QByteArray("1;\n2;\nx;3;1,53\n") << 3
+        << "^zelvar-convert: a:1: Spalte 2 fehlt\\.\\nzelvar-convert: b:1: Spalte 2 fehlt\\.\\n$"
+        << 1;
+    QTest::newRow("a CSV input ending inside quotes")
+        << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv DEM EUR a b"
+        << QByteArray("\"1\n;\n2;1,02\n") << 3
+        << "^zelvar-convert: a:1: Anführungszeichen nicht geschlossen\\.\\n$" << 1;
+    QTest::newRow("line inputs without a final line feed")
+        << TFiles{{"a", "1"}, {"b", "2"}} << "$Z DEM EUR a b" << QByteArray("0,51\n1,02\n") << 2
+        << "^$" << 0;
+    QTest::newRow("a failed read ends the run")
+        << TFiles{{"a", "1\n"}, {"b", "2\n"}} << "$Z DEM EUR a /proc/self/mem b"
+        << QByteArray("0,51\n") << 1
+        << "^zelvar-convert: /proc/self/mem: Lesefehler: Eingabe-/Ausgabefehler\\.\\n$" << 1;
+    QTest::newRow("a line over 1 MiB")
+        << TFiles{{"a", "1\n" + QByteArray(1024 * 1024 + 1, '7') + "\r\n2\n"}} << "$Z DEM EUR a"
+        << QByteArray("0,51\n\r\n1,02\n") << 3
+        << "^zelvar-convert: a:2: Zeile mit 1048577 Bytes ist länger als 1 MiB und wird "
+           "übersprungen\\.\\n$"
+        << 1;
+    QTest::newRow("a CSV record over 1 MiB, its line feeds counted")
+        << TFiles{{"a", "\"" + QByteArray(1024 * 1024, '\n') + "\";1\n2\n"}} << "$Z --csv DEM EUR a"
+        << QByteArray("\n2;1,02\n") << 2
+        << "^zelvar-convert: a:1: Datensatz mit 1048580 Bytes ist länger als 1 MiB und wird "
+           "übersprungen\\.\\n$"
+        << 1;
+    QByteArray header;
+    for (int k = 0; k < 100000; ++k)
+        header += "f" + QByteArray::number(k) + ";";
+    QTest::newRow("a column name at the end of 10⁵ fields")
+        << TFiles{{"a", header + "Betrag\n" + QByteArray(100000, ';') + "2\n"}}
+        << "$Z --csv --column Betrag DEM EUR a | awk -F';' '{print NF, $1, $(NF-1), $NF}'"
+        << QByteArray("100002 f0 Betrag EUR\n100002  2 1,02\n") << 2 << "^$" << 0;
+    QTest::newRow("an input that cannot be opened")
+        << TFiles{{"a", "1\n"}, {"c", "2\n"}} << "$Z DEM EUR a b c" << QByteArray("0,51\n1,02\n")
+        << 2 << "^zelvar-convert: b: Datei oder Verzeichnis nicht gefunden\\n$" << 1;
+    QTest::newRow("the input is the output")
+        << TFiles{{"f", "1\n"}} << "$Z DEM EUR f >> f; r=$?; cat f; exit $r" << QByteArray("1\n")
+        << 1 << "^zelvar-convert: f: Die Eingabedatei ist die Ausgabedatei\\.\\n$" << 1;
+    QTest::newRow("more inputs than descriptors")
+        << TFiles{}
+        << "set -o pipefail; for i in $(seq 1000 2199); do echo 1 > $i; done; ulimit -n 40; "
+           "$Z DEM EUR $(seq 1000 2199) | uniq -c"
+        << QByteArray("   1200 0,51\n") << 1 << "^$" << 0;
+}
+
+void TestConvert::hostileFiles()
+{
+    using TFiles = QList<std::pair<QString, QByteArray>>;
+    QFETCH(TFiles, files);
+    QFETCH(QString, script);
+    QFETCH(QByteArray, out);
+    QFETCH(int, lines);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const auto &[name, bytes] : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef ZELVAR_CONVERT_EMULATOR
+    env.insert(QStringLiteral("Z"), QStringLiteral(ZELVAR_CONVERT_EMULATOR " " ZELVAR_CONVERT));
+#else
+    env.insert(QStringLiteral("Z"), QStringLiteral(ZELVAR_CONVERT));
+#endif
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray gotOut = process.readAllStandardOutput();
+    const QString gotErr = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(gotOut.count('\n'), lines);
+    QCOMPARE(gotOut, out);
+    QVERIFY2(QRegularExpression(err).match(gotErr).hasMatch(), qPrintable(gotErr));
+    QCOMPARE(process.exitCode(), exitCode);
 }
 
 void TestConvert::onATerminal()
@@ -505,7 +666,21 @@ void TestConvert::onATerminal()
     // Control characters from the input reach a terminal as "?", not as escape sequences.
     const QByteArray escaped = onTerminal(QStringLiteral("printf '1\\033]0;x\\007\\n' | ") + bin +
                                           QStringLiteral(" DEM EUR"));
-    QCOMPARE(escaped, QByteArray("Zeile 1: '1?]0;x?' ist kein gültiger Gleitkommawert.\r\n\r\n"));
+    QCOMPARE(escaped, QByteArray("zelvar-convert: -:1: '1?]0;x?' ist kein gültiger "
+                                 "Gleitkommawert.\r\n\r\n"));
+    // C1 controls (U+009B, the control sequence introducer) and bytes of no UTF-8 alike.
+    const QByteArray c1 = onTerminal(QStringLiteral("printf '\\302\\2332J\\n' | ") + bin +
+                                     QStringLiteral(" DEM EUR"));
+    QCOMPARE(c1, QByteArray("zelvar-convert: -:1: '?2J' ist kein gültiger "
+                            "Gleitkommawert.\r\n\r\n"));
+    const QByteArray badName =
+        onTerminal(bin + QStringLiteral(" DEM EUR \"$(printf '\\377\\302\\233x')\""));
+    QCOMPARE(badName, QByteArray("zelvar-convert: ??x: Datei oder Verzeichnis nicht gefunden\r\n"));
+    // Results on the same terminal: no progress line to glue them to.
+    const QByteArray together =
+        onTerminal(bin + QStringLiteral(" DEM EUR '") + amounts + QStringLiteral("'"));
+    QVERIFY2(!together.contains(" % gelesen"), together.right(200).constData());
+    QVERIFY(together.endsWith("10.225,33\r\n"));
 }
 
 void TestConvert::writeErrorsAreReported()
@@ -520,8 +695,10 @@ void TestConvert::writeErrorsAreReported()
         process.write("1\n2\n");
         process.closeWriteChannel();
         QVERIFY(process.waitForFinished(60000));
+        // The C library's German text.
         QCOMPARE(process.readAllStandardError(),
-                 QByteArray("Schreibfehler: Kein Platz mehr auf dem Gerät.\n"));
+                 QByteArray("zelvar-convert: Schreibfehler: Auf dem Gerät ist kein Speicherplatz "
+                            "mehr verfügbar.\n"));
         QCOMPARE(process.exitCode(), 1);
     }
 }

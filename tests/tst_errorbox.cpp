@@ -26,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,7 +58,27 @@ struct TSeenBox {
     QString Caption;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QString Copied;
+    // The message's first character stands left of its German words, as in a left-to-right
+    // paragraph; in a right-to-left one it would stand at the right end.
+    bool LeftToRight = false;
 };
+
+// Where the label's layout puts its first character and the first German word.
+bool StartsLeftOfTheWords(const QLabel &label)
+{
+    const QString text = label.text();
+    const qsizetype words = text.indexOf(QStringLiteral("ist kein"));
+    const QTextDocument *document = label.findChild<QTextDocument *>();
+    if (words < 0 || !document) {
+        // Painted without a document: Qt takes the direction from the text, isolates skipped.
+        return words >= 0 && !text.isRightToLeft();
+    }
+    const QTextBlock block = document->firstBlock();
+    if (!block.layout() || block.layout()->lineCount() == 0)
+        return false;
+    const QTextLine line = block.layout()->lineForTextPosition(0);
+    return line.cursorToX(0) < line.cursorToX(int(words));
+}
 
 // Waits for the next modal message box, reads it, copies it with Ctrl+C and closes it with its
 // OK button. A box that never comes is given up after a bound only a hang would exceed.
@@ -85,6 +108,8 @@ private:
         for (const QLabel *label : labels)
             FSeen.EveryLabelPlain = FSeen.EveryLabelPlain && label->textFormat() == Qt::PlainText;
         FSeen.Text = box->text();
+        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            FSeen.LeftToRight = StartsLeftOfTheWords(*label);
         FSeen.Caption = box->windowTitle();
         FSeen.Icon = box->icon();
         QGuiApplication::clipboard()->clear();
@@ -162,6 +187,10 @@ void TestErrorBox::pastedTextShowsAsText_data()
     QTest::newRow("right-to-left override")
         << "12\u202E34 abc" << isolated(QStringLiteral("12\u202E34 abc"));
     QTest::newRow("link") << "<a href=mailto:x>5</a>" << isolated("<a href=mailto:x>5</a>");
+    QTest::newRow("a right-to-left letter first")
+        << QStringLiteral("שלום 5") << isolated(QStringLiteral("שלום 5"));
+    QTest::newRow("an Arabic letter first")
+        << QStringLiteral("م 12") << isolated(QStringLiteral("م 12"));
 }
 
 void TestErrorBox::pastedTextShowsAsText()
@@ -196,6 +225,7 @@ void TestErrorBox::pastedTextShowsAsText()
     QCOMPARE(seen.Caption, Title);
     QCOMPARE(seen.Icon, QMessageBox::Critical);
     QCOMPARE(seen.Copied, CopyLayout(Title, u'\'' + pasted + NotANumberEnd));
+    QVERIFY(seen.LeftToRight);
 }
 
 void TestErrorBox::everyBoxShowsPlainText_data()

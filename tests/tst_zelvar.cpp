@@ -5,6 +5,7 @@
 // from tests/tools/derive.py (exact rational arithmetic), never from this code's output.
 #include "core/exceptions.h"
 #include "core/floattext.h"
+#include "core/typedamount.h"
 #include "core/zelvar.h"
 #include "tests/support.h"
 
@@ -676,6 +677,13 @@ void TestZelvar::refusesValuesItCannotHold_data()
     QTest::newRow("InputValue -infinity") << "setInputValue" << -inf << amount("-INF");
     QTest::newRow("InputValue largest double")
         << "setInputValue" << std::numeric_limits<double>::max() << QString();
+    // The window's path: an impossible currency with a valid amount is still refused, and the
+    // amount is not taken either.
+    QTest::newRow("AssignTyped InputCurrency 13, amount 5") << "AssignTypedInput" << 13.0 << in(13);
+    QTest::newRow("AssignTyped OutputCurrency 200, amount 5")
+        << "AssignTypedOutput" << 200.0 << out(200);
+    QTest::newRow("AssignTyped OutputCurrency ocOther, amount 5")
+        << "AssignTypedOutput" << 12.0 << QString();
 }
 
 // A refused value leaves the converter exactly as it was, without recalculating: the valid
@@ -712,6 +720,10 @@ void TestZelvar::refusesValuesItCannotHold()
             OutputRate(TOutputCurrency(k), rates, German);
         else if (call == QLatin1String("setInputValue"))
             z.setInputValue(argument);
+        else if (call == QLatin1String("AssignTypedInput"))
+            AssignTyped(z, TInputCurrency(k), ocIEP, QStringLiteral("5"), German);
+        else if (call == QLatin1String("AssignTypedOutput"))
+            AssignTyped(z, icEUR, TOutputCurrency(k), QStringLiteral("5"), German);
         else
             QFAIL("unknown call");
     });

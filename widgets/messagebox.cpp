@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <utility>
 
 namespace
@@ -33,6 +35,18 @@ public:
         for (QLabel *label : labels)
             label->setTextFormat(Qt::PlainText);
         setText(ShownMessageText(request.Text));
+        // The messages are German: left to right, whatever the quoted text starts with. A
+        // label that lets its text be selected lays it out in a document, which takes the
+        // paragraph's direction from the first strong letter, even inside the isolate.
+        for (QLabel *label : labels) {
+            label->setLayoutDirection(Qt::LeftToRight);
+            const QList<QTextDocument *> documents = label->findChildren<QTextDocument *>();
+            for (QTextDocument *document : documents) {
+                QTextOption option = document->defaultTextOption();
+                option.setTextDirection(Qt::LeftToRight);
+                document->setDefaultTextOption(option);
+            }
+        }
     }
 
 protected:

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The program's files: the inputs, opened one at a time and held while they are read, and the
+// buffered output.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+// Where the reader's bytes come from. Read() returns the number of bytes read, 0 at the end,
+// or -1 with the errno value in error; it never returns a transient failure (EINTR, EAGAIN).
+class TSource
+{
+public:
+    virtual ~TSource() = default;
+    virtual ssize_t Read(char *buffer, std::size_t size, int &error) = 0;
+};
+
+// One input: a file, or standard input ("-"). Closed when it goes; standard input is left open.
+class TInputFile final : public TSource
+{
+public:
+    TInputFile() = default;
+    ~TInputFile() { Close(); }
+    TInputFile(const TInputFile &) = delete;
+    TInputFile &operator=(const TInputFile &) = delete;
+
+    // False with the errno value in error: the file cannot be opened, is a folder, or is the
+    // regular file standard output writes to.
+    bool Open(const std::string &name, int &error);
+    void Close();
+
+    // A non-blocking descriptor waits in poll() for more input.
+    ssize_t Read(char *buffer, std::size_t size, int &error) override;
+
+    const std::string &Name() const { return FName; }
+    bool KnownSize() const { return FKnownSize; }
+    std::uint64_t Size() const { return FSize; }
+
+private:
+    std::string FName;
+    int FFd = -1;
+    bool FKnownSize = false;
+    std::uint64_t FSize = 0;
+};
+
+// The errno-like value for an input that is the output file.
+constexpr int InputIsOutput = -1;
+
+// The size of a regular file by name, without opening it; false for anything else.
+bool RegularFileSize(const std::string &name, std::uint64_t &size);
+
+// Buffered output to a file descriptor, or into a string for the tests.
+class TOutput
+{
+public:
+    explicit TOutput(int fd) : FFd(fd) { FBuffer.reserve(Capacity + 256); }
+    explicit TOutput(std::string &capture) : FCapture(&capture) {}
+    ~TOutput() { Flush(); }
+    TOutput(const TOutput &) = delete;
+    TOutput &operator=(const TOutput &) = delete;
+
+    // The text to append to; call Commit() after appending.
+    std::string &Buffer() { return FBuffer; }
+    void Commit()
+    {
+        if (FBuffer.size() >= Capacity)
+            Flush();
+    }
+    // False once a write has failed; Error() then holds the errno value.
+    bool Flush();
+    int Error() const { return FError; }
+
+private:
+    static constexpr std::size_t Capacity = 1 << 16;
+    int FFd = -1;
+    std::string *FCapture = nullptr;
+    std::string FBuffer;
+    int FError = 0;
+};

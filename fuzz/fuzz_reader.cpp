@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// libFuzzer target: zelvar-convert's reader, CSV scanner and batch. The first bytes choose the
+// mode, the limits and where the input is cut; the rest is the input. Checked for every input:
+// - the bytes are kept: the records, their line ends and the byte order mark give the input
+//   back, byte for byte (an overlong record by its length);
+// - the same records come out however the input is cut into reads and blocks;
+// - nothing grows with the input: the reader holds one record and one block, a record's fields
+//   fit in it;
+// - the batch gives one output line per line, each what the line alone gives, whatever the
+//   line before (no figure carried over); the lines of two inputs never merge; a read error
+//   converts nothing of the unfinished line.
+// A violation prints the case and aborts.
+#include "cli/batch.h"
+#include "cli/csv.h"
+#include "cli/lineconverter.h"
+#include "cli/reader.h"
+#include "engine/currencies.h"
+#include "engine/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+class TPieces final : public TSource
+{
+public:
+    TPieces(std::string_view bytes, std::size_t chunk, int errorAtEnd = 0)
+        : FBytes(bytes), FChunk(chunk), FErrorAtEnd(errorAtEnd)
+    {
+    }
+    ssize_t Read(char *buffer, std::size_t size, int &error) override
+    {
+        const std::size_t n = std::min({size, FChunk, FBytes.size() - FAt});
+        if (n == 0 && FErrorAtEnd != 0) {
+            error = FErrorAtEnd;
+            return -1;
+        }
+        std::copy_n(FBytes.data() + FAt, n, buffer);
+        FAt += n;
+        return ssize_t(n);
+    }
+
+private:
+    std::string_view FBytes;
+    std::size_t FChunk, FAt = 0;
+    int FErrorAtEnd;
+};
+
+[[noreturn]] void Fail(const char *what, std::string_view input)
+{
+    std::fprintf(stderr, "zelvar_fuzz_reader: %s\ninput (%zu bytes):", what, input.size());
+    for (const char c : input.substr(0, 400))
+        std::fprintf(stderr, " %02x", static_cast<unsigned char>(c));
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+struct TRecord {
+    std::string Text, LineEnd;
+    std::uint64_t Line, Length;
+    bool Overlong, Unterminated;
+    std::vector<TSpan> Fields;
+    bool operator==(const TRecord &) const = default;
+};
+
+std::vector<TRecord> ReadAll(std::string_view input, bool csv, char delimiter, TReaderLimits limits,
+                             std::size_t chunk, std::string &bom)
+{
+    TPieces source(input, chunk);
+    TReader reader(source, csv, delimiter, limits);
+    std::vector<TRecord> records;
+    std::string kept;
+    bom.clear();
+    while (reader.Next()) {
+        if (reader.Held() != limits.MaxRecord + 1 + limits.Block)
+            Fail("the reader's buffer changed size", input);
+        if (reader.Fields().size() > limits.MaxRecord + 1)
+            Fail("more fields than bytes", input);
+        if (reader.Overlong() != (reader.Length() > limits.MaxRecord))
+            Fail("a record over the limit was handed out, or one within it skipped", input);
+        bom += reader.Bom();
+        records.push_back({std::string(reader.Record()), std::string(reader.LineEnd()),
+                           reader.Line(), reader.Length(), reader.Overlong(), reader.Unterminated(),
+                           std::vector<TSpan>(reader.Fields().begin(), reader.Fields().end())});
+        if (reader.Consumed() > input.size())
+            Fail("more consumed than the input has", input);
+    }
+    if (reader.Error() != 0)
+        Fail("a read error without one", input);
+    // An input of nothing but the mark has no record to carry it.
+    if (records.empty())
+        bom += reader.Bom();
+    return records;
+}
+
+void CheckReader(std::string_view input, bool csv, char delimiter, TReaderLimits limits,
+                 std::size_t chunk)
+{
+    std::string bom;
+    const std::vector<TRecord> whole =
+        ReadAll(input, csv, delimiter, limits, input.size() + 1, bom);
+
+    // The bytes are kept, and the lines counted as the input has them.
+    std::string back = bom;
+    std::uint64_t line = 1;
+    for (const TRecord &r : whole) {
+        if (r.Line != line)
+            Fail("a record starts on the wrong line", input);
+        if (r.Overlong) {
+            const std::size_t at = back.size();
+            back += input.substr(at, r.Length);
+        } else {
+            if (r.Length != r.Text.size())
+                Fail("a record's length is not its size", input);
+            back += r.Text;
+        }
+        back += r.LineEnd;
+        const std::string_view text =
+            std::string_view(back).substr(back.size() - r.LineEnd.size() - r.Length);
+        line += 1 + std::uint64_t(std::count(text.begin(), text.end(), '\n')) -
+                std::uint64_t(std::count(r.LineEnd.begin(), r.LineEnd.end(), '\n'));
+        if (!r.Overlong && csv) {
+            // The fields tile the record, each between two delimiters.
+            std::uint32_t begin = 0;
+            for (const TSpan &f : r.Fields) {
+                if (f.Begin != begin || f.End < f.Begin || f.End > r.Text.size())
+                    Fail("fields do not tile the record", input);
+                if (f.End < r.Text.size() && r.Text[f.End] != delimiter)
+                    Fail("a field ends where no delimiter is", input);
+                begin = f.End + 1;
+            }
+            if (r.Fields.empty() || r.Fields.back().End != r.Text.size())
+                Fail("the last field does not end with the record", input);
+        }
+    }
+    if (back != input)
+        Fail("the records do not give the input back", input);
+
+    // The same records whatever the reads.
+    for (const std::size_t c : {std::size_t(1), chunk, std::size_t(7)}) {
+        std::string otherBom;
+        if (ReadAll(input, csv, delimiter, limits, c, otherBom) != whole || otherBom != bom)
+            Fail("cutting the input differently changes the records", input);
+    }
+    if (ReadAll(input, csv, delimiter, TReaderLimits{1, limits.MaxRecord}, chunk, bom) != whole)
+        Fail("another block size changes the records", input);
+}
+
+// What one line gives alone, with a fresh converter: the model of the batch in line mode.
+std::string LineAlone(std::string_view line, bool full)
+{
+    if (Zelvar::IsBlank<char>(line))
+        return {};
+    TLineConverter converter(Zelvar::Currencies()[1], Zelvar::Euro());
+    std::string text;
+    if (converter.Convert(line))
+        converter.AppendText(text, full);
+    return text;
+}
+
+void CheckBatch(std::string_view input, std::size_t cut, bool failAtCut, TReaderLimits limits)
+{
+    TOptions options;
+    options.Mode = TMode::Lines;
+    options.From = &Zelvar::Currencies()[1];
+    options.To = &Zelvar::Euro();
+    std::string out, err;
+    {
+        TOutput output(out);
+        TErrors errors(err);
+        TBatch batch(options, output, errors, limits);
+        TPieces first(input.substr(0, cut), 3, failAtCut ? EIO : 0);
+        if (batch.Convert(first, "a")) {
+            TPieces second(input.substr(cut), 5);
+            batch.Convert(second, "b");
+        }
+        batch.Finish();
+    }
+    // The model: each input's complete lines, each alone; after a failed read, nothing more.
+    std::string expected;
+    const auto model = [&](std::string_view part, bool failed) {
+        if (part.starts_with("\xEF\xBB\xBF"))
+            part.remove_prefix(3);
+        while (!part.empty()) {
+            const std::size_t lf = part.find('\n');
+            if (lf == std::string_view::npos && failed)
+                return;
+            std::string_view line = part.substr(0, lf);
+            std::string_view end = lf == std::string_view::npos ? "\n" : "\n";
+            if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+                end = "\r\n";
+            }
+            if (line.size() <= limits.MaxRecord)
+                expected += LineAlone(line, false);
+            expected += end;
+            part = lf == std::string_view::npos ? std::string_view() : part.substr(lf + 1);
+        }
+    };
+    model(input.substr(0, cut), failAtCut);
+    if (!failAtCut)
+        model(input.substr(cut), false);
+    if (out != expected)
+        Fail("the batch's lines are not what each line gives alone", input);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const bool csv = data[0] & 1;
+    const char delimiter = (data[0] & 2) ? ',' : ';';
+    const TReaderLimits limits{std::size_t(1) + (data[1] & 15),
+                               std::size_t(4) + (data[1] >> 4) * 4};
+    const std::string_view input(reinterpret_cast<const char *>(data) + 3, size - 3);
+    const std::size_t chunk = std::size_t(1) + data[2] % 16;
+    CheckReader(input, csv, delimiter, limits, chunk);
+    // The engine's reading is slow on long texts; the batch's lines are kept short.
+    if (input.size() <= 4096)
+        CheckBatch(input, input.empty() ? 0 : data[2] % (input.size() + 1), data[0] & 4, limits);
+    return 0;
+}
