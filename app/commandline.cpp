@@ -127,6 +127,11 @@ QString ProgramTitle()
     return QStringLiteral("TZelvar Demo ") + QLatin1StringView(Version);
 }
 
+QString ProgramName()
+{
+    return Program;
+}
+
 QString AppId()
 {
     return QStringLiteral("example.zelvar.demo");
@@ -197,4 +202,14 @@ QString StartupErrorLine(const QString &boxText)
                           "Dezimalkomma; „%1 --locale-fallback“ startet es sonst mit dem "
                           "deutschen Zahlenformat, wie das Anwendungsmenü.")
         .arg(Program, QString(boxText).replace(u'\n', u' '));
+}
+
+QString NoDisplayLine(const QString &display, const QString &waylandDisplay)
+{
+    const auto shown = [](const QString &value) {
+        return value.isNull() ? QStringLiteral("nicht gesetzt") : QStringLiteral("„%1“").arg(value);
+    };
+    return QStringLiteral("%1: Keine grafische Anzeige erreichbar (DISPLAY: %2, WAYLAND_DISPLAY: "
+                          "%3). Das Programm braucht ein Fenstersystem, X11 oder Wayland.")
+        .arg(Program, shown(display), shown(waylandDisplay));
 }

@@ -30,6 +30,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments);
 
 // The program's title, with the short version the windows show.
 QString ProgramTitle();
+// The program's file name, also its application name: the class of its windows (WM_CLASS),
+// which the desktop entry's StartupWMClass names, so docks tie the windows to the entry.
+QString ProgramName();
 // The reverse-DNS id that names the desktop entry, the AppStream metainfo and the icon.
 QString AppId();
 // The icon in all the sizes the desktop's icon theme gets.
@@ -47,3 +50,7 @@ bool UseGermanSeparatorsIfNeeded();
 
 // The start-up error box's text as one line for standard error, with a hint how to start.
 QString StartupErrorLine(const QString &boxText);
+
+// One line for standard error when no window system can be reached, naming the displays the
+// environment gives (an unset variable passed as a null string).
+QString NoDisplayLine(const QString &display, const QString &waylandDisplay);

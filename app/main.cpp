@@ -12,6 +12,7 @@
 #include "app/startup.h"
 
 #include <cstdio>
+#include <memory>
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -35,8 +36,8 @@ int main(int argc, char *argv[])
         break;
     }
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = CreateApplication(argc, argv);
     if (commandLine.LocaleFallback)
         UseGermanSeparatorsIfNeeded();
-    return RunZelvarDemo(application);
+    return RunZelvarDemo(*application);
 }

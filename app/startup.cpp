@@ -9,19 +9,85 @@
 #include "widgets/appframe.h"
 #include "widgets/startuperror.h"
 
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QList>
+#include <QTranslator>
 
 using namespace Zelvar;
+
+namespace
+{
+
+struct THeldMessage {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+
+// Qt's messages while the application object is built; only that one thread runs then.
+QList<THeldMessage> HeldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no platform it could open and aborts when this returns.
+        const auto variable = [](const char *name) {
+            return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : QString();
+        };
+        fprintf(stderr, "%s\n",
+                qUtf8Printable(NoDisplayLine(variable("DISPLAY"), variable("WAYLAND_DISPLAY"))));
+        fflush(stderr);
+        std::_Exit(1);
+    }
+    HeldMessages.append({type, QByteArray(context.category), text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> CreateApplication(int &argc, char **argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const THeldMessage &message : std::as_const(HeldMessages)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
+        qt_message_output(message.Type, context, message.Text);
+    }
+    HeldMessages.clear();
+    return application;
+}
+
+bool InstallQtTranslation(QApplication &application)
+{
+    const QString name = QStringLiteral("qtbase_de");
+    if (application.findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return true;
+    auto *translator = new QTranslator(&application);
+    translator->setObjectName(name);
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
 
 int RunZelvarDemo(QApplication &application)
 {
     TApplicationFrame frame(application);
     frame.setTitle(ProgramTitle());
+    // The window class (WM_CLASS) comes from the application name: without a version, so that
+    // docks tie the windows to the desktop entry's StartupWMClass across updates. The title
+    // stays the box caption.
+    QCoreApplication::setApplicationName(ProgramName());
     QApplication::setWindowIcon(ProgramIcon());
-    // Lets the desktop match the windows to the installed entry and its icon.
+    // Lets a Wayland desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(AppId());
+    // The windows are German whatever the locale; so is what Qt adds to them.
+    InstallQtTranslation(application);
 
     std::unique_ptr<TForm1> form1;
     try {

@@ -27,6 +27,7 @@ function(zelvar_install_man_page page)
         add_test(NAME manual_page_${name} COMMAND bash -c
             "warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 '${ZELVAR_MAN}' --warnings -E UTF-8 -l \"$0\" 2>&1 >/dev/null) && [ -z \"$warnings\" ] || { echo \"$warnings\"; exit 1; }"
             "${source}")
+        set_tests_properties(manual_page_${name} PROPERTIES LABELS fast)
     endif()
     if(UNIX AND NOT APPLE)
         install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${name}.gz"

@@ -176,7 +176,6 @@ void TestAppFrame::errorDisplayReleasesTheMouse()
 void TestAppFrame::titleNamesTheProgram()
 {
     QCOMPARE(frame->Title(), Title);
-    QCOMPARE(QCoreApplication::applicationName(), Title);
 }
 
 void TestAppFrame::localeChangeRereadsTheSeparators()

@@ -145,6 +145,15 @@ void TestCommandLine::answersWithoutDisplay_data()
                                     << "^zelvar-demo: Unbekannte Option „--bogus“\\.[^\\n]*\\n$";
     QTest::newRow("an argument") << QStringList{"datei.txt"} << 2 << "^$"
                                  << "„datei\\.txt“";
+    // Nothing but one German line, where Qt alone would abort with English ones.
+    QTest::newRow("no display")
+        << QStringList{} << 1 << "^$"
+        << "^zelvar-demo: Keine grafische Anzeige erreichbar \\(DISPLAY: nicht gesetzt, "
+           "WAYLAND_DISPLAY: nicht gesetzt\\)\\. Das Programm braucht ein Fenstersystem, X11 "
+           "oder Wayland\\.\\n$";
+    QTest::newRow("no display, from the menu")
+        << QStringList{"--locale-fallback"} << 1 << "^$"
+        << "^zelvar-demo: Keine grafische Anzeige[^\\n]*\\n$";
     // Refused before the application object could read the file.
     QTest::newRow("style sheet") << QStringList{"-stylesheet", "/dev/zero"} << 2 << "^$"
                                  << "„-stylesheet“";

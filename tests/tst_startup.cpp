@@ -6,9 +6,13 @@
 #include "app/startup.h"
 #include "widgets/messagebox.h"
 
+#include <memory>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -25,6 +29,20 @@ QStringList VisibleWindows()
         if (w->isVisible())
             visible.append(w->objectName());
     return visible;
+}
+
+// A key of the desktop entry that the package installs.
+QString DesktopEntryValue(const QString &key)
+{
+    QFile file(QStringLiteral(ZELVAR_DESKTOP_ENTRY));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("(%1 not readable)").arg(file.fileName());
+    const QString prefix = key + u'=';
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return QStringLiteral("(%1 missing)").arg(key);
 }
 
 QWidget *FindTopLevel(const QString &name)
@@ -64,6 +82,7 @@ void TestStartup::runsUntilTheMainWindowIsClosed()
     QString title;
     QString result;
     QStringList shown;
+    QStringList menu;
     QObject context;
     QTimer::singleShot(0, &context, [&] {
         shown = VisibleWindows();
@@ -72,6 +91,13 @@ void TestStartup::runsUntilTheMainWindowIsClosed()
             return;
         title = form1->windowTitle();
         result = form1->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text();
+        // The menu a right click on the amount field opens, as Qt builds it.
+        const std::unique_ptr<QMenu> popup(
+            form1->findChild<QLineEdit *>(QStringLiteral("Edit1"))->createStandardContextMenu());
+        const QList<QAction *> actions = popup->actions();
+        for (const QAction *action : actions)
+            if (!action->isSeparator())
+                menu.append(action->text());
         QTest::mouseClick(form1->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
                           Qt::LeftButton);
     });
@@ -80,7 +106,18 @@ void TestStartup::runsUntilTheMainWindowIsClosed()
 
     QCOMPARE(RunZelvarDemo(*qApp), 0);
 
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("TZelvar Demo 1.01"));
+    // The window class without the version, as the desktop entry names it.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("zelvar-demo"));
+    QCOMPARE(DesktopEntryValue(QStringLiteral("StartupWMClass")),
+             QCoreApplication::applicationName());
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.zelvar.demo"));
+    // Qt's own texts in German, shortcuts included ("Strg", not "Ctrl").
+    QCOMPARE(menu,
+             (QStringList{QStringLiteral("&Rückgängig\tStrg+Z"),
+                          QStringLiteral("Wieder&herstellen\tStrg+Y"),
+                          QStringLiteral("&Ausschneiden\tStrg+X"),
+                          QStringLiteral("&Kopieren\tStrg+C"), QStringLiteral("Einf&ügen\tStrg+V"),
+                          QStringLiteral("Löschen"), QStringLiteral("Alles auswählen\tStrg+A")}));
     QCOMPARE(shown, QStringList{QStringLiteral("Form1")});
     QCOMPARE(title, QStringLiteral("TZelvar Demo-Projekt 1.01"));
     QCOMPARE(result, QStringLiteral("0,00"));

@@ -25,8 +25,6 @@ TApplicationFrame::TApplicationFrame(QApplication &application)
 void TApplicationFrame::setTitle(const QString &title)
 {
     FTitle = title;
-    // Names the program's window group (WM_CLASS) and so its task-bar entry.
-    QCoreApplication::setApplicationName(title);
 }
 
 void TApplicationFrame::ShowException(const std::exception &error) noexcept

@@ -24,8 +24,8 @@ public:
     explicit TApplicationFrame(QApplication &application);
 
     const QString &Title() const { return FTitle; }
-    // The caption of every error box and the program's name towards the desktop. Deliberately
-    // not Qt's application display name: on Linux Qt appends that to every window caption.
+    // The caption of every error box. Deliberately not Qt's application display name: on Linux
+    // Qt appends that to every window caption.
     void setTitle(const QString &title);
 
     // The separators of the user's locale, read at start and again at every locale change.

@@ -23,6 +23,8 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "TZelvar Demo 1.01"
+# The application reads by its application name, which is also its window class.
+APP_NAME = "zelvar-demo"
 WAIT = 10.0  # seconds for any one thing to happen
 
 KEY_1, KEY_X, KEY_F1, KEY_TAB, KEY_RETURN = 0x31, 0x78, 0xFFBE, 0xFF09, 0xFF0D
@@ -124,7 +126,7 @@ def labelled_by(node):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == TITLE:
+        if app is not None and app.name == APP_NAME:
             return app
     return None
 
