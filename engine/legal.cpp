@@ -4,6 +4,7 @@
 #include "engine/legal.h"
 
 #include "engine/errors.h"
+#include "engine/uint128.h"
 
 #include <algorithm>
 #include <array>
@@ -16,24 +17,6 @@ namespace Zelvar
 
 namespace
 {
-
-using TUInt128 = unsigned __int128;
-
-constexpr int MaxTen128 = 38; // 10^38 < 2^127
-
-constexpr auto PowersOfTen = [] {
-    std::array<TUInt128, MaxTen128 + 1> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k)
-        p[k] = p[k - 1] * 10;
-    return p;
-}();
-
-int BitLength(TUInt128 x)
-{
-    const auto high = std::uint64_t(x >> 64);
-    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(std::uint64_t(x));
-}
 
 // A rate text of the table ("1,95583", "1") as Mantissa / 10^Scale.
 struct TRate {
@@ -69,8 +52,8 @@ bool RoundSmall(TUInt128 value, std::uint64_t num, std::uint64_t den, std::int64
 {
     if (k > MaxTen128 || k < -MaxTen128)
         return false;
-    const TUInt128 up = PowersOfTen[std::size_t(std::max<std::int64_t>(k, 0))];
-    const TUInt128 down = PowersOfTen[std::size_t(std::max<std::int64_t>(-k, 0))];
+    const TUInt128 up = PowersOfTen128[std::size_t(std::max<std::int64_t>(k, 0))];
+    const TUInt128 down = PowersOfTen128[std::size_t(std::max<std::int64_t>(-k, 0))];
     if (BitLength(value) + BitLength(num) + BitLength(up) > 127 ||
         BitLength(den) + BitLength(down) > 127)
         return false;

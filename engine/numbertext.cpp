@@ -5,6 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/messages.h"
+#include "engine/uint128.h"
 
 #include <algorithm>
 #include <array>
@@ -27,22 +28,6 @@ bool IsDigit(char16_t c)
 [[noreturn]] void ThrowNotANumber(std::u16string_view text)
 {
     throw TEngineError(TFault::Convert, NotANumberText(text));
-}
-
-using TUInt128 = unsigned __int128;
-
-constexpr std::array<TUInt128, 39> PowersOfTen128 = [] {
-    std::array<TUInt128, 39> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k)
-        p[k] = p[k - 1] * 10;
-    return p;
-}();
-
-int BitLength(TUInt128 x)
-{
-    const auto high = std::uint64_t(x >> 64);
-    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(std::uint64_t(x));
 }
 
 // m × 2^e2 × 10^s, divided and rounded to an integer, ties to even: the 128-bit way when every
