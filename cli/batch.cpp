@@ -25,7 +25,7 @@ std::string LimitText(std::size_t bytes)
 
 TBatch::TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLimits limits)
     : FOptions(options), FOut(out), FErrors(errors), FLimits(limits),
-      FConverter(*options.From, *options.To)
+      FConverter(*options.From, *options.To, options.Conversion)
 {
 }
 

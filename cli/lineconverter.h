@@ -13,8 +13,9 @@
 class TLineConverter
 {
 public:
-    TLineConverter(const Zelvar::TCurrency &from, const Zelvar::TCurrency &to)
-        : FConverter(from, to)
+    TLineConverter(const Zelvar::TCurrency &from, const Zelvar::TCurrency &to,
+                   const Zelvar::TAmountOptions &options)
+        : FConverter(from, to, options)
     {
     }
 

@@ -42,7 +42,7 @@ int WriteOut(TErrors &errors, std::string_view text)
 
 int ConvertOne(const TOptions &options, TErrors &errors)
 {
-    TLineConverter converter(*options.From, *options.To);
+    TLineConverter converter(*options.From, *options.To, options.Conversion);
     if (!converter.Convert(options.Amount)) {
         errors.Line(converter.Message());
         return 1;
@@ -76,7 +76,7 @@ int ConvertIntoAll(const TOptions &options, TErrors &errors)
     std::string text;
     std::vector<std::pair<std::string_view, std::string>> failures;
     for (const TCurrency *to : targets) {
-        TLineConverter converter(*options.From, *to);
+        TLineConverter converter(*options.From, *to, options.Conversion);
         text += to->Code;
         text += '\t';
         if (converter.Convert(options.Amount))
@@ -94,6 +94,24 @@ int ConvertIntoAll(const TOptions &options, TErrors &errors)
         errors.Line(std::string(code) + ": " + message);
     const int written = WriteOut(errors, text);
     return failures.empty() ? written : 1;
+}
+
+// The currency table: code, German name, rate per 1 EUR and the day it took effect.
+int ListCurrencies(const TOptions &options, TErrors &errors)
+{
+    std::string text;
+    for (const TCurrency &currency : Currencies()) {
+        text += currency.Code;
+        text += '\t';
+        text += currency.Name;
+        text += '\t';
+        for (const char c : currency.RateText)
+            text += c == ',' && options.Conversion.PlainOutput ? '.' : c;
+        text += '\t';
+        text += currency.Since;
+        text += '\n';
+    }
+    return WriteOut(errors, text);
 }
 
 int Run(int argc, char **argv)
@@ -114,6 +132,8 @@ int Run(int argc, char **argv)
         return ConvertOne(options, errors);
     case TMode::All:
         return ConvertIntoAll(options, errors);
+    case TMode::List:
+        return ListCurrencies(options, errors);
     case TMode::Lines:
     case TMode::Csv:
         break;

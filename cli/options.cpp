@@ -27,6 +27,11 @@ enum TOptionId : int {
     OptInput,
     OptDelimiter,
     OptColumn,
+    OptLegal,
+    OptEuroDecimals,
+    OptPlain,
+    OptAsWindow,
+    OptList,
 };
 
 // Every option of the program: a new option is a row here and a case in ParseOptions.
@@ -38,6 +43,11 @@ constexpr option LongOptions[] = {
     {"input", required_argument, nullptr, OptInput},
     {"delimiter", required_argument, nullptr, OptDelimiter},
     {"column", required_argument, nullptr, OptColumn},
+    {"legal", no_argument, nullptr, OptLegal},
+    {"euro-decimals", required_argument, nullptr, OptEuroDecimals},
+    {"plain", no_argument, nullptr, OptPlain},
+    {"as-window", no_argument, nullptr, OptAsWindow},
+    {"list", no_argument, nullptr, OptList},
     {"help", no_argument, nullptr, OptHelp},
     {"version", no_argument, nullptr, OptVersion},
     {nullptr, 0, nullptr, 0},
@@ -99,6 +109,7 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
     TOptions o;
     bool help = false, version = false, all = false, csv = false;
     bool delimiterGiven = false, columnGiven = false;
+    bool list = false, plain = false, asWindow = false, euroDecimalsGiven = false;
 
     opterr = 0;
     optind = 0; // glibc: start afresh, also when called again (tests)
@@ -159,6 +170,31 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
             columnGiven = true;
             break;
         }
+        case OptLegal:
+            o.Conversion.Legal = true;
+            break;
+        case OptEuroDecimals: {
+            int n = 0;
+            const auto res = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (res.ec != std::errc() || res.ptr != value.data() + value.size() ||
+                n < MinEuroDecimals || n > MaxEuroDecimals)
+                return TUsageError{
+                    "Ungültige Zahl von Euro-Nachkommastellen: " + std::string(value) +
+                    " (erlaubt sind " + std::to_string(MinEuroDecimals) + " bis " +
+                    std::to_string(MaxEuroDecimals) + ")"};
+            o.Conversion.EuroDecimals = n;
+            euroDecimalsGiven = true;
+            break;
+        }
+        case OptPlain:
+            plain = true;
+            break;
+        case OptAsWindow:
+            asWindow = true;
+            break;
+        case OptList:
+            list = true;
+            break;
         case ':':
             return TUsageError{"Die Option " + OptionName(optopt) + " braucht einen Wert."};
         default: {
@@ -180,6 +216,20 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
     }
     if (version) {
         o.Mode = TMode::Version;
+        return o;
+    }
+    if (euroDecimalsGiven && !o.Conversion.Legal)
+        return TUsageError{"--euro-decimals gilt nur mit --legal."};
+    if (plain && asWindow)
+        return TUsageError{"--plain und --as-window schließen sich aus."};
+    if (o.Full && o.Conversion.Legal)
+        return TUsageError{"--full gilt nicht mit --legal: dessen Ergebnis ist genau."};
+    o.Conversion.Reading = asWindow ? TReading::Window : plain ? TReading::Plain : TReading::German;
+    o.Conversion.PlainOutput = plain;
+    if (list) {
+        if (!operands.empty())
+            return TUsageError{"--list zeigt die Währungen und nimmt keine Argumente."};
+        o.Mode = TMode::List;
         return o;
     }
     if (!csv && (delimiterGiven || columnGiven || o.Header))
@@ -253,17 +303,23 @@ std::string HelpText()
   zelvar-convert [OPTIONEN] VON NACH [DATEI]...
   zelvar-convert --csv [--delimiter Z] [--column SPALTE] [--header] [--full]
                  VON NACH [DATEI]...
+  zelvar-convert [--plain] --list
 
-Rechnet Beträge zu den festen amtlichen Kursen über den Euro um und schreibt sie
-genau so, wie das Ergebnisfeld des Programms zelvar-demo sie zeigt.
+Rechnet Beträge zu den festen amtlichen Kursen über den Euro um. Ohne --legal
+rechnet es wie das Programm zelvar-demo und schreibt das Ergebnis so, wie dessen
+Ergebnisfeld es zeigt; mit --legal genau nach der Verordnung (EG) Nr. 1103/97.
 
 Ist das erste Argument ein Währungscode, liest das Programm die Beträge aus den
 DATEIen, eine nach der anderen ("-" ist die Standardeingabe; ohne DATEI die
 Standardeingabe). Sonst ist es der BETRAG.
 
-Der Betrag wird wie im Eingabefeld gelesen: jeder Punkt gilt als Dezimalkomma
-("1.5" ist 1,5), Tausenderpunkte gibt es nicht, Leerzeichen davor und danach
-sind erlaubt, ebenso ein Exponent ("1E6"). Ein negativer Betrag steht nach "--":
+Beträge werden in deutscher Schreibweise gelesen: das Komma ist das
+Dezimalzeichen, der Punkt trennt nur Tausender ("1.234,56"; "2.000" ist
+zweitausend). Die erste Gruppe hat 1 bis 3 Ziffern ohne führende Null, jede
+weitere genau 3; ein Punkt an anderer Stelle ("2.5", "0.500", ".5") wird mit
+einer Meldung abgelehnt. Leerzeichen davor und danach sind erlaubt, ebenso ein
+Exponent ("1E6", nicht zusammen mit Tausenderpunkten). Ein negativer Betrag
+steht nach "--":
   zelvar-convert -- -5 DEM EUR
 
 Währungen (Groß- und Kleinschreibung gleich; LXG gilt als LUF):)" +
@@ -286,6 +342,22 @@ Optionen:
   --header           die erste Zeile ist eine Kopfzeile (bei einem
                      Spaltennamen immer); sie bekommt die Spaltennamen NACH
                      und "NACH genau" angehängt
+  --legal            genau nach der Verordnung (EG) Nr. 1103/97: in Euro auf
+                     den Cent, in eine Landeswährung auf ihre kleinste
+                     Einheit gerundet (ganze Einheiten bei BEF, ESP, GRD,
+                     ITL, LUF, PTE), genau halbe vom Nullpunkt weg; zwischen
+                     zwei Landeswährungen über den genauen Euro-Betrag
+  --euro-decimals N  mit --legal: den Euro-Betrag zwischen zwei
+                     Landeswährungen zuerst auf N Stellen runden (3 bis 10)
+  --plain            Punkt als Dezimalzeichen und keine Tausendertrennung,
+                     beim Lesen (ein Komma wird abgelehnt) und Schreiben
+                     ("631.23"), etwa für Skripte und englische Tabellen
+  --as-window        wie das Eingabefeld von zelvar-demo lesen: jeder Punkt
+                     gilt als Dezimalkomma ("1.5" ist 1,5), mit dessen
+                     Meldungen; nicht zusammen mit --plain
+  --list             die Währungen zeigen, eine Zeile je Währung: Code, Name,
+                     Kurs für 1 Euro und gültig seit, durch Tabulatoren
+                     getrennt, der Euro zuerst
   -h, --help         diese Hilfe zeigen
   -v, --version      die Version zeigen
 

@@ -4,6 +4,7 @@
 // The command line of zelvar-convert: what to convert, how to read it, how to write it.
 #pragma once
 
+#include "engine/amount.h"
 #include "engine/currencies.h"
 
 #include <string>
@@ -17,6 +18,7 @@ enum class TMode {
     All,    // --all AMOUNT FROM
     Lines,  // FROM TO [FILE...], amounts one per line
     Csv,    // --csv FROM TO [FILE...]
+    List,   // --list
 };
 
 struct TOptions {
@@ -30,6 +32,9 @@ struct TOptions {
     int Column = 0;         // 0-based; from ColumnName when that is set
     std::string ColumnName; // a header name, or empty
     bool Header = false;    // the first row names the columns
+    // How amounts are read, converted and written: German with thousands dots unless
+    // --as-window or --plain, the window's arithmetic unless --legal.
+    Zelvar::TAmountOptions Conversion{.Reading = Zelvar::TReading::German};
 };
 
 // A command line that cannot be run; the text is German and has no final line feed.

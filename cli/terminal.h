@@ -10,11 +10,6 @@
 #include <string>
 #include <string_view>
 
-// The one escaping rule for a terminal: C0 controls, DEL, C1 controls (U+0080 to U+009F) and
-// each byte that is no part of valid UTF-8 become "?", so that a crafted input can send no
-// escape sequence; every other character stays as it is.
-std::string EscapeForTerminal(std::string_view text);
-
 // The C library's German description of an errno value, from its German message catalogue
 // (libc-l10n), read directly so that it needs no generated locale; the library's own English
 // text where the catalogue is missing.

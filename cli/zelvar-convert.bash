@@ -18,6 +18,9 @@ _zelvar_convert()
             return ;;
         --column)
             return ;;
+        --euro-decimals)
+            mapfile -t COMPREPLY < <(compgen -W "3 4 5 6 7 8 9 10" -- "$cur")
+            return ;;
     esac
     # The operands so far: after "--" every word is one; option values are none.
     local w operands=() ended=
@@ -27,7 +30,7 @@ _zelvar_convert()
         if [ -z "$ended" ]; then
             case "$w" in
                 --) ended=1; continue ;;
-                --input|--delimiter|--column) ((k++)); continue ;;
+                --input|--delimiter|--column|--euro-decimals) ((k++)); continue ;;
                 -*) continue ;;
             esac
         fi
@@ -41,7 +44,8 @@ _zelvar_convert()
     fi
     if [ -z "$ended" ] && [[ "$cur" == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--full --all --input --csv --delimiter --column
-            --header --help --version --" -- "$cur")
+            --header --legal --euro-decimals --plain --as-window --list --help --version --" \
+            -- "$cur")
     else
         mapfile -t COMPREPLY < <(compgen -W "$codes" -- "${cur^^}")
     fi

@@ -21,27 +21,76 @@ double RateOf(const TCurrency &currency)
     return &currency == &Euro() ? 1.0 : ReadDouble(Utf8ToUtf16(currency.RateText), u',');
 }
 
+// As scripts and English spreadsheets read numbers.
+constexpr TSeparators PlainSeparators{u'.', 0};
+
 } // namespace
 
-TAmountConverter::TAmountConverter(const TCurrency &from, const TCurrency &to)
-    : FInputRate(RateOf(from)), FOutputRate(RateOf(to))
+TAmountConverter::TAmountConverter(const TCurrency &from, const TCurrency &to,
+                                   const TAmountOptions &options)
+    : FOptions(options), FSeparators(options.PlainOutput ? PlainSeparators : GermanSeparators),
+      FLegal(from, to, options.EuroDecimals), FInputRate(RateOf(from)), FOutputRate(RateOf(to))
 {
+    FResult.Decimals = to.Decimals;
 }
 
 bool TAmountConverter::Convert(std::u16string_view typed)
 {
     try {
-        if (!IsBlank(typed)) {
-            FTyped.assign(typed);
-            std::replace(FTyped.begin(), FTyped.end(), u'.', u',');
-            FAmount = ReadDouble(FTyped, GermanSeparators.Decimal);
+        // A blank amount field keeps the amount in force.
+        if (FOptions.Reading != TReading::Window || !IsBlank(typed)) {
+            FDecimal = ReadAmount(typed, FOptions.Reading);
+            if (!FOptions.Legal) {
+                const std::optional<double> amount = DecimalToDouble(FDecimal);
+                if (!amount) { // beyond the extended range, which the window cannot read
+                    if (FOptions.Reading != TReading::Window)
+                        throw TEngineError(TFault::Convert, NotAnAmountText(typed));
+                    std::u16string shown(typed);
+                    std::replace(shown.begin(), shown.end(), u'.', u',');
+                    throw TEngineError(TFault::Convert, NotANumberText(shown));
+                }
+                FAmount = *amount;
+            }
         }
-        FValue = ConvertAmount(FAmount, FInputRate, FOutputRate);
+        if (FOptions.Legal)
+            FLegal.Convert(FDecimal, FResult);
+        else
+            FValue = ConvertAmount(FAmount, FInputRate, FOutputRate);
         return true;
     } catch (const TEngineError &e) {
         FMessage = WithFinalDot(e.Message());
         return false;
     }
+}
+
+void TAmountConverter::AppendText(std::u16string &out) const
+{
+    if (FOptions.Legal)
+        AppendLegalAmount(out, FResult, FSeparators);
+    else
+        AppendTwoDecimals(out, FValue, FSeparators);
+}
+
+void TAmountConverter::AppendFull(std::u16string &out) const
+{
+    if (FOptions.Legal)
+        AppendLegalAmount(out, FResult, FSeparators);
+    else
+        AppendGeneral(out, FValue, FSeparators);
+}
+
+std::u16string TAmountConverter::Text() const
+{
+    std::u16string out;
+    AppendText(out);
+    return out;
+}
+
+std::u16string TAmountConverter::FullText() const
+{
+    std::u16string out;
+    AppendFull(out);
+    return out;
 }
 
 } // namespace Zelvar

@@ -1,14 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// One amount after another between a fixed pair of currencies, read and written as the window's
-// amount and result fields do it, with the German separators whatever the user's locale (the
-// rate texts are written with a decimal comma). The command line and the browser page share it,
-// so that both give the same texts and messages.
+// One amount after another between a fixed pair of currencies: read, converted and written.
+// The command line and the browser page share it, so that both give the same texts and
+// messages. Without options it reads and writes exactly as the window's amount and result
+// fields do, with the German separators whatever the user's locale.
+//
+//     TAmountOptions options;
+//     options.Reading = TReading::German;
+//     options.Legal = true;
+//     TAmountConverter converter(*FindCurrency("DEM"), Euro(), options);
+//     if (converter.Convert(u"1.912,60"))
+//         text = converter.Text();   // "977,92"
+//     else
+//         text = converter.Message(); // German, with its final dot
 #pragma once
 
 #include "engine/currencies.h"
+#include "engine/extended.h"
+#include "engine/legal.h"
 #include "engine/numbertext.h"
+#include "engine/reading.h"
 
 #include <string>
 #include <string_view>
@@ -16,27 +28,53 @@
 namespace Zelvar
 {
 
+struct TAmountOptions {
+    // How the typed text is read (engine/reading.h). Window: as the amount field, whose blank
+    // text keeps the amount in force; in the other readings a blank text is refused.
+    TReading Reading = TReading::Window;
+    // The law's exact conversion and rounding (engine/legal.h) instead of the window's
+    // arithmetic; the text then has exactly the target's sub-unit decimals.
+    bool Legal = false;
+    // With Legal: the euro amount between two national currencies rounded to this many
+    // decimals (3 to 10) first; 0 keeps it exact.
+    int EuroDecimals = 0;
+    // Writes '.' decimals and no grouping ("631.23") instead of "631,23" and "1.936".
+    bool PlainOutput = false;
+};
+
 class TAmountConverter
 {
 public:
-    TAmountConverter(const TCurrency &from, const TCurrency &to);
+    // Throws TEngineError(TFault::Argument) for EuroDecimals outside 0 and 3 to 10.
+    TAmountConverter(const TCurrency &from, const TCurrency &to,
+                     const TAmountOptions &options = {});
 
-    // Reads a typed amount as the amount field does (every "." becomes ",", blanks and control
-    // characters kept; a blank text keeps the amount in force) and converts it. False on failure,
-    // with Message() as the error display shows it (final dot included); Value() then keeps the
-    // last result that completed.
+    // Reads a typed amount and converts it. False on failure, with Message() as the error
+    // display shows it (final dot included); the texts then keep the last result that completed.
     bool Convert(std::u16string_view typed);
 
-    double Value() const { return FValue; }
-    // The result field's text, and the hint's (full precision).
-    void AppendText(std::u16string &out) const { AppendTwoDecimals(out, FValue, GermanSeparators); }
-    void AppendFull(std::u16string &out) const { AppendGeneral(out, FValue, GermanSeparators); }
+    // The result: as the result field shows it (two decimals), or with Legal the exact figure
+    // in the target's sub-unit.
+    void AppendText(std::u16string &out) const;
+    std::u16string Text() const;
+    // The hint's full-precision text; with Legal the same as AppendText, the figure being exact.
+    void AppendFull(std::u16string &out) const;
+    std::u16string FullText() const;
+
     const std::u16string &Message() const { return FMessage; }
+    const TAmountOptions &Options() const { return FOptions; }
+    // The window's arithmetic's result as a double (without Legal).
+    double Value() const { return FValue; }
 
 private:
+    TAmountOptions FOptions;
+    TSeparators FSeparators;
+    TLegalConversion FLegal;
     double FInputRate = 1, FOutputRate = 1;
     double FAmount = 0, FValue = 0;
-    std::u16string FTyped, FMessage;
+    TDecimal FDecimal;
+    TLegalAmount FResult;
+    std::u16string FMessage;
 };
 
 } // namespace Zelvar

@@ -49,6 +49,79 @@ std::u16string NotANumberText(std::u16string_view text)
     return out;
 }
 
+namespace
+{
+
+// A count as a German reader writes it: "32.767".
+void AppendGrouped(std::u16string &out, std::size_t value)
+{
+    char buf[32];
+    char *p = buf + sizeof buf;
+    int k = 0;
+    do {
+        if (k > 0 && k % 3 == 0)
+            *--p = '.';
+        *--p = char('0' + value % 10);
+        value /= 10;
+        ++k;
+    } while (value != 0);
+    for (; p != buf + sizeof buf; ++p)
+        out += char16_t(*p);
+}
+
+std::u16string NotAnAmount(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size() + 120);
+    out += u'\'';
+    out += text;
+    out += u"' ist kein gültiger Betrag: ";
+    return out;
+}
+
+} // namespace
+
+std::u16string NotAnAmountText(std::u16string_view text)
+{
+    std::u16string out = NotAnAmount(text);
+    out.resize(out.size() - 2); // without ": "
+    return out;
+}
+
+std::u16string MisplacedDotText(std::u16string_view text, std::size_t position)
+{
+    std::u16string out = NotAnAmount(text);
+    out += u"Der Punkt an Stelle ";
+    AppendGrouped(out, position);
+    out += u" trennt keine Tausendergruppen; das Dezimalzeichen ist das Komma";
+    return out;
+}
+
+std::u16string GroupedExponentText(std::u16string_view text)
+{
+    std::u16string out = NotAnAmount(text);
+    out += u"Ein Betrag mit Tausenderpunkten hat keinen Exponenten";
+    return out;
+}
+
+std::u16string CommaNotAllowedText(std::u16string_view text, std::size_t position)
+{
+    std::u16string out = NotAnAmount(text);
+    out += u"Das Komma an Stelle ";
+    AppendGrouped(out, position);
+    out += u" ist hier nicht erlaubt; das Dezimalzeichen ist der Punkt";
+    return out;
+}
+
+std::u16string TooLongText(std::size_t length, std::size_t limit)
+{
+    std::u16string out = u"Der Betrag hat ";
+    AppendGrouped(out, length);
+    out += u" Zeichen; erlaubt sind höchstens ";
+    AppendGrouped(out, limit);
+    return out;
+}
+
 std::u16string WithFinalDot(std::u16string_view message)
 {
     std::u16string out(message);

@@ -4,6 +4,7 @@
 // The German messages of the number engine and the rules for showing them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,22 @@ inline constexpr std::u16string_view OverflowText = u"Gleitkommaüberlauf";
 
 // "'<text>' ist kein gültiger Gleitkommawert", the text quoted exactly as it was given.
 std::u16string NotANumberText(std::u16string_view text);
+
+// The refusals of the readings that people use in files ("1.234,56", "631.23"), each quoting
+// the text exactly as it was given; `position` counts characters from 1.
+// "'abc' ist kein gültiger Betrag": the general refusal of those readings.
+std::u16string NotAnAmountText(std::u16string_view text);
+// "'2.5' ist kein gültiger Betrag: Der Punkt an Stelle 2 trennt keine Tausendergruppen; das
+// Dezimalzeichen ist das Komma"
+std::u16string MisplacedDotText(std::u16string_view text, std::size_t position);
+// "'1.000E3' ist kein gültiger Betrag: Ein Betrag mit Tausenderpunkten hat keinen Exponenten"
+std::u16string GroupedExponentText(std::u16string_view text);
+// "'1,5' ist kein gültiger Betrag: Das Komma an Stelle 2 ist hier nicht erlaubt; das
+// Dezimalzeichen ist der Punkt"
+std::u16string CommaNotAllowedText(std::u16string_view text, std::size_t position);
+// "Der Betrag hat 40.000 Zeichen; erlaubt sind höchstens 32.767": the length, never the text,
+// which may be too long to show.
+std::u16string TooLongText(std::size_t length, std::size_t limit);
 
 // A shown message ends with "." unless it already ends in a character whose code is "." or
 // lower (punctuation such as "!" or "-", a blank, a control character) or is empty.

@@ -61,6 +61,57 @@ std::size_t DecodeOne(std::string_view s, std::size_t k, char32_t &cp, std::size
 
 } // namespace
 
+// The length of the valid UTF-8 sequence at text[k], or 0.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t k)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char c = byte(k);
+    std::size_t n;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (k + n > text.size() || byte(k + 1) < low || byte(k + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(k + i) < 0x80 || byte(k + i) > 0xBF)
+            return 0;
+    return n;
+}
+
+std::string EscapeForTerminal(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size();) {
+        const std::size_t n = Utf8SequenceLength(text, k);
+        const auto c = static_cast<unsigned char>(text[k]);
+        const bool control =
+            n == 1 ? (c < 0x20 || c == 0x7F)
+                   : n == 2 && c == 0xC2 && static_cast<unsigned char>(text[k + 1]) <= 0x9F;
+        if (n == 0 || control) {
+            out += '?';
+            k += n == 0 ? 1 : n;
+        } else {
+            out.append(text.substr(k, n));
+            k += n;
+        }
+    }
+    return out;
+}
+
 void AssignUtf8(std::u16string &out, std::string_view utf8)
 {
     out.clear();

@@ -20,6 +20,14 @@ void AssignUtf8(std::u16string &out, std::string_view utf8);
 void AppendUtf8(std::string &out, std::u16string_view text);
 std::string ToUtf8(std::u16string_view text);
 
+// The length of the valid UTF-8 sequence that starts at text[k], or 0 when none does.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t k);
+
+// The one escaping rule for a terminal: C0 controls, DEL, C1 controls (U+0080 to U+009F) and
+// each byte that is no part of valid UTF-8 become "?", so that a crafted text can send no
+// escape sequence; every other character stays as it is.
+std::string EscapeForTerminal(std::string_view utf8);
+
 // No amount: nothing but characters with codes 0 to 32 (the empty text too). The same rule
 // for UTF-16 and UTF-8, where every byte of a longer character is above 127.
 template <class Char> bool IsBlank(std::basic_string_view<Char> text)

@@ -161,7 +161,7 @@ std::string LineAlone(std::string_view line, bool full)
 {
     if (Zelvar::IsBlank<char>(line))
         return {};
-    TLineConverter converter(Zelvar::Currencies()[1], Zelvar::Euro());
+    TLineConverter converter(Zelvar::Currencies()[1], Zelvar::Euro(), TOptions().Conversion);
     std::string text;
     if (converter.Convert(line))
         converter.AppendText(text, full);

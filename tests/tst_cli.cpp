@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/reader.h"
 #include "cli/terminal.h"
+#include "engine/text.h"
 
 #include <cerrno>
 #include <chrono>
@@ -413,9 +414,10 @@ TBatchRun RunBatchOn(std::vector<std::string> args,
 
 const std::string Bom = "\xEF\xBB\xBF";
 
-std::string NotANumber(const std::string &where, const std::string &text)
+// The German reading's refusal, as the command line reads by default.
+std::string NotAnAmount(const std::string &where, const std::string &text)
 {
-    return "zelvar-convert: " + where + ": '" + text + "' ist kein gültiger Gleitkommawert.\n";
+    return "zelvar-convert: " + where + ": '" + text + "' ist kein gültiger Betrag.\n";
 }
 
 } // namespace
@@ -435,13 +437,13 @@ TEST(Batch, OneOutputLinePerRecord)
          {},
          {{Bom + "1\n" + Bom + "\n2\n", 0}},
          "0,51\n\n1,02\n",
-         NotANumber("in1:2", Bom),
+         NotAnAmount("in1:2", Bom),
          1},
         {"U+FEFF in a CSV field",
          {"--csv"},
          {{"1\n" + Bom + ";x\n", 0}},
          "1;0,51\n" + Bom + ";x;\n",
-         NotANumber("in1:2", Bom),
+         NotAnAmount("in1:2", Bom),
          1},
         {"lines never cross inputs", {}, {{"1", 0}, {"2\n", 0}}, "0,51\n1,02\n", "", 0},
         {"rows never cross inputs", {"--csv"}, {{"1", 0}, {"2", 0}}, "1;0,51\n2;1,02", "", 0},
@@ -468,7 +470,7 @@ TEST(Batch, OneOutputLinePerRecord)
          {"--csv", "--column", "2"},
          {{"\"a\n\nb\";x\n;y\n", 0}},
          "\"a\n\nb\";x;\n;y;\n",
-         NotANumber("in1:1", "x") + NotANumber("in1:4", "y"),
+         NotAnAmount("in1:1", "x") + NotAnAmount("in1:4", "y"),
          1},
         {"the header is searched in one pass, its last field",
          {"--csv", "--column", "\"Betrag\""},
@@ -522,7 +524,7 @@ TEST(Terminal, OneEscapingRule)
          "??x"},
     };
     for (const auto &[in, out] : rows)
-        EXPECT_EQ(EscapeForTerminal(in), out) << in;
+        EXPECT_EQ(Zelvar::EscapeForTerminal(in), out) << in;
 }
 
 TEST(Terminal, GermanErrnoTexts)

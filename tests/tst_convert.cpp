@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // zelvar-convert as a user runs it: the real program in a process, its standard output, standard
-// error and exit code. Single amounts are checked against the main window itself, driven with
-// the same text and list positions; the rest against literal bytes.
+// error and exit code. Single amounts read as the window reads them (--as-window) are checked
+// against the main window itself, driven with the same text and list positions; the rest against
+// literal bytes, the law's figures from tests/tools/legal.py and the window's arithmetic from
+// tests/tools/derive.py (exact fractions).
 #include "app/Unit1.h"
 #include "core/typedamount.h"
 #include "widgets/appframe.h"
@@ -63,9 +65,16 @@ TRun Run(const QStringList &args, const QByteArray &input = {})
     return run;
 }
 
+// The window's message, as --as-window gives it.
 QByteArray NotANumber(const QByteArray &text)
 {
     return "'" + text + "' ist kein gültiger Gleitkommawert.";
+}
+
+// The message of the German and the plain reading.
+QByteArray NotAnAmount(const QByteArray &text)
+{
+    return "'" + text + "' ist kein gültiger Betrag.";
 }
 
 const QByteArray UsageHint = "Aufrufe und Optionen zeigt: zelvar-convert --help\n";
@@ -83,6 +92,8 @@ private slots:
     void showsWhatTheWindowShows_data();
     void showsWhatTheWindowShows();
     void allFollowsTheOutputList();
+    void readsAsPeopleWrite_data();
+    void readsAsPeopleWrite();
     void errorsAndExitCodes_data();
     void errorsAndExitCodes();
     void failingLinesKeepTheirPlaces();
@@ -208,8 +219,14 @@ void TestConvert::showsWhatTheWindowShows()
     QFETCH(QString, to);
 
     const TShown shown = Window(typed, from, to);
-    const TRun field = Run({QStringLiteral("--"), typed, from, to});
-    const TRun hint = Run({QStringLiteral("--full"), QStringLiteral("--"), typed, from, to});
+    const QString asWindow = QStringLiteral("--as-window");
+    const TRun field = Run({asWindow, QStringLiteral("--"), typed, from, to});
+    const TRun hint =
+        Run({asWindow, QStringLiteral("--full"), QStringLiteral("--"), typed, from, to});
+    // Without a dot the German reading is the window's: the same figures without the option
+    // (a blank amount, which keeps the window's amount in force, is refused there).
+    if (shown.Box.isEmpty() && !typed.contains(u'.') && !typed.trimmed().isEmpty())
+        QCOMPARE(Run({QStringLiteral("--"), typed, from, to}).Out, (shown.Field + u'\n').toUtf8());
 
     if (shown.Box.isEmpty()) {
         QCOMPARE(field.ExitCode, 0);
@@ -247,6 +264,182 @@ void TestConvert::allFollowsTheOutputList()
     QVERIFY(run.Out.contains("\nLUF\t16,96\n"));
 }
 
+void TestConvert::readsAsPeopleWrite_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("exitCode");
+
+    const auto usage = [](const QByteArray &message) {
+        return "zelvar-convert: " + message + "\n" + UsageHint;
+    };
+    const QByteArray dot = " ist kein gültiger Betrag: Der Punkt an Stelle ";
+    const QByteArray dotEnd = " trennt keine Tausendergruppen; das Dezimalzeichen ist das Komma.\n";
+    // The window's arithmetic and texts, the German reading: figures from derive.py.
+    QTest::newRow("thousands") << QStringList{"2.000", "DEM", "EUR"} << QByteArray()
+                               << QByteArray("1.022,58\n") << QByteArray() << 0;
+    QTest::newRow("grouped with decimals") << QStringList{"1.250,00", "DEM", "EUR"} << QByteArray()
+                                           << QByteArray("639,11\n") << QByteArray() << 0;
+    QTest::newRow("negative, grouped")
+        << QStringList{"--", "-1.234,56", "DEM", "EUR"} << QByteArray() << QByteArray("-631,22\n")
+        << QByteArray() << 0;
+    QTest::newRow("the Luxembourg franc by its ISO code")
+        << QStringList{"100", "LUF", "EUR"} << QByteArray() << QByteArray("2,48\n") << QByteArray()
+        << 0;
+    QTest::newRow("a dot that groups nothing") << QStringList{"2.5", "DEM", "EUR"} << QByteArray()
+                                               << QByteArray() << "'2.5'" + dot + "2" + dotEnd << 1;
+    QTest::newRow("a leading zero before a dot")
+        << QStringList{"0.500", "DEM", "EUR"} << QByteArray() << QByteArray()
+        << "'0.500'" + dot + "2" + dotEnd << 1;
+    QTest::newRow("thousands and an exponent")
+        << QStringList{"1.000E3", "EUR", "EUR"} << QByteArray() << QByteArray()
+        << QByteArray("'1.000E3' ist kein gültiger Betrag: Ein Betrag mit Tausenderpunkten hat "
+                      "keinen Exponenten.\n")
+        << 1;
+    QTest::newRow("as the window reads")
+        << QStringList{"--as-window", "2.000", "DEM", "EUR"} << QByteArray() << QByteArray("1,02\n")
+        << QByteArray() << 0;
+    QTest::newRow("plain") << QStringList{"--plain", "631.23", "EUR", "DEM"} << QByteArray()
+                           << QByteArray("1234.58\n") << QByteArray() << 0;
+    QTest::newRow("plain, full") << QStringList{"--plain", "--full", "1", "EUR", "DEM"}
+                                 << QByteArray() << QByteArray("1.95583\n") << QByteArray() << 0;
+    QTest::newRow("plain refuses a comma")
+        << QStringList{"--plain", "1,5", "EUR", "DEM"} << QByteArray() << QByteArray()
+        << QByteArray("'1,5' ist kein gültiger Betrag: Das Komma an Stelle 2 ist hier nicht "
+                      "erlaubt; das Dezimalzeichen ist der Punkt.\n")
+        << 1;
+    // The law's rounding: figures from legal.py.
+    QTest::newRow("legal, a half cent")
+        << QStringList{"--legal", "1,005", "EUR", "EUR"} << QByteArray() << QByteArray("1,01\n")
+        << QByteArray() << 0;
+    QTest::newRow("legal, a negative half")
+        << QStringList{"--legal", "--", "-1,005", "EUR", "EUR"} << QByteArray()
+        << QByteArray("-1,01\n") << QByteArray() << 0;
+    QTest::newRow("legal, a half pfennig")
+        << QStringList{"--legal", "500", "EUR", "DEM"} << QByteArray() << QByteArray("977,92\n")
+        << QByteArray() << 0;
+    QTest::newRow("legal, whole lire") << QStringList{"--legal", "1", "EUR", "ITL"} << QByteArray()
+                                       << QByteArray("1.936\n") << QByteArray() << 0;
+    QTest::newRow("legal, plain") << QStringList{"--legal", "--plain", "1234567", "EUR", "ITL"}
+                                  << QByteArray() << QByteArray("2390455045\n") << QByteArray()
+                                  << 0;
+    QTest::newRow("legal, the exact euro amount")
+        << QStringList{"--legal", "0,1", "DEM", "FRF"} << QByteArray() << QByteArray("0,34\n")
+        << QByteArray() << 0;
+    QTest::newRow("legal, the euro amount to 3 decimals")
+        << QStringList{"--legal", "--euro-decimals", "3", "0,1", "DEM", "FRF"} << QByteArray()
+        << QByteArray("0,33\n") << QByteArray() << 0;
+    QTest::newRow("legal, every currency")
+        << QStringList{"--legal", "--all", "1.000", "DEM"} << QByteArray()
+        << QByteArray("EUR\t511,29\nFIM\t3.040,00\nPTE\t102.505\nATS\t7.035,53\nNLG\t1.126,74\n"
+                      "LUF\t20.625\nITL\t989.999\nIEP\t402,68\nFRF\t3.353,85\nESP\t85.072\n"
+                      "BEF\t20.625\nDEM\t1.000,00\nGRD\t174.223\nSIT\t122.525,99\nCYP\t299,25\n"
+                      "MTL\t219,50\nSKK\t15.403,18\nEEK\t7.999,98\nLVL\t359,34\nLTL\t1.765,39\n"
+                      "HRK\t3.852,33\nBGN\t1.000,00\n")
+        << QByteArray() << 0;
+    // A German file: the example from the report, then a bank statement in euros compared in
+    // marks, where the window's arithmetic and the law differ at 500 EUR (977,915 DEM).
+    QTest::newRow("a column of German amounts")
+        << QStringList{"--csv", "--column", "Betrag", "DEM", "EUR"}
+        << QByteArray("Betrag\r\n2.000\r\n") << QByteArray("Betrag;EUR\r\n2.000;1.022,58\r\n")
+        << QByteArray() << 0;
+    const QByteArray statement = "Buchungstag;Verwendungszweck;Betrag\n"
+                                 "02.01.2026;Gehalt;2.000,00\n"
+                                 "05.01.2026;Miete;-1.250,00\n"
+                                 "07.01.2026;Kaution;-500,00\n"
+                                 "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56\n"
+                                 "15.01.2026;Erstattung;89,90\n";
+    QTest::newRow("a bank statement, the window's arithmetic")
+        << QStringList{"--csv", "--column", "Betrag", "EUR", "DEM"} << statement
+        << QByteArray("Buchungstag;Verwendungszweck;Betrag;DEM\n"
+                      "02.01.2026;Gehalt;2.000,00;3.911,66\n"
+                      "05.01.2026;Miete;-1.250,00;-2.444,79\n"
+                      "07.01.2026;Kaution;-500,00;-977,91\n"
+                      "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56;-2.414,59\n"
+                      "15.01.2026;Erstattung;89,90;175,83\n")
+        << QByteArray() << 0;
+    QTest::newRow("a bank statement, the law")
+        << QStringList{"--legal", "--csv", "--column", "Betrag", "EUR", "DEM"} << statement
+        << QByteArray("Buchungstag;Verwendungszweck;Betrag;DEM\n"
+                      "02.01.2026;Gehalt;2.000,00;3.911,66\n"
+                      "05.01.2026;Miete;-1.250,00;-2.444,79\n"
+                      "07.01.2026;Kaution;-500,00;-977,92\n"
+                      "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56;-2.414,59\n"
+                      "15.01.2026;Erstattung;89,90;175,83\n")
+        << QByteArray() << 0;
+    QTest::newRow("plain lines") << QStringList{"--plain", "DEM", "EUR"}
+                                 << QByteArray("1234.5\n1,5\n") << QByteArray("631.19\n\n")
+                                 << QByteArray("zelvar-convert: -:2: '1,5' ist kein gültiger "
+                                               "Betrag: Das Komma an Stelle 2 ist hier nicht "
+                                               "erlaubt; das Dezimalzeichen ist der Punkt.\n")
+                                 << 1;
+    // The rates as the regulations publish them, by hand.
+    const QByteArray list("EUR\tEuro\t1\t1999-01-01\n"
+                          "DEM\tDeutsche Mark\t1,95583\t1999-01-01\n"
+                          "BEF\tBelgischer Franc\t40,3399\t1999-01-01\n"
+                          "ESP\tSpanische Peseta\t166,386\t1999-01-01\n"
+                          "FRF\tFranzösischer Franc\t6,55957\t1999-01-01\n"
+                          "IEP\tIrisches Pfund\t0,787564\t1999-01-01\n"
+                          "ITL\tItalienische Lira\t1936,27\t1999-01-01\n"
+                          "LUF\tLuxemburgischer Franc\t40,3399\t1999-01-01\n"
+                          "NLG\tNiederländischer Gulden\t2,20371\t1999-01-01\n"
+                          "ATS\tÖsterreichischer Schilling\t13,7603\t1999-01-01\n"
+                          "PTE\tPortugiesischer Escudo\t200,482\t1999-01-01\n"
+                          "FIM\tFinnische Mark\t5,94573\t1999-01-01\n"
+                          "GRD\tGriechische Drachme\t340,750\t2001-01-01\n"
+                          "SIT\tSlowenischer Tolar\t239,640\t2007-01-01\n"
+                          "CYP\tZypern-Pfund\t0,585274\t2008-01-01\n"
+                          "MTL\tMaltesische Lira\t0,429300\t2008-01-01\n"
+                          "SKK\tSlowakische Krone\t30,1260\t2009-01-01\n"
+                          "EEK\tEstnische Krone\t15,6466\t2011-01-01\n"
+                          "LVL\tLettischer Lats\t0,702804\t2014-01-01\n"
+                          "LTL\tLitauischer Litas\t3,45280\t2015-01-01\n"
+                          "HRK\tKroatische Kuna\t7,53450\t2023-01-01\n"
+                          "BGN\tBulgarischer Lew\t1,95583\t2026-01-01\n");
+    QTest::newRow("list") << QStringList{"--list"} << QByteArray() << list << QByteArray() << 0;
+    QTest::newRow("list, plain") << QStringList{"--plain", "--list"} << QByteArray()
+                                 << QByteArray(list).replace(',', '.') << QByteArray() << 0;
+    QTest::newRow("an amount longer than the window's field")
+        << QStringList{QString(32768, u'1'), "DEM", "EUR"} << QByteArray() << QByteArray()
+        << QByteArray("Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens 32.767.\n") << 1;
+    // Options that do not go together.
+    QTest::newRow("--euro-decimals without --legal")
+        << QStringList{"--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray() << QByteArray()
+        << usage("--euro-decimals gilt nur mit --legal.") << 2;
+    for (const char *n : {"2", "11", "x", ""})
+        QTest::addRow("--euro-decimals %s", n)
+            << QStringList{"--legal", "--euro-decimals", n, "1", "DEM", "FRF"} << QByteArray()
+            << QByteArray()
+            << usage(QByteArray("Ungültige Zahl von Euro-Nachkommastellen: ") + n +
+                     " (erlaubt sind 3 bis 10)")
+            << 2;
+    QTest::newRow("--plain with --as-window")
+        << QStringList{"--plain", "--as-window", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
+        << usage("--plain und --as-window schließen sich aus.") << 2;
+    QTest::newRow("--full with --legal")
+        << QStringList{"--legal", "--full", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
+        << usage("--full gilt nicht mit --legal: dessen Ergebnis ist genau.") << 2;
+    QTest::newRow("--list with operands")
+        << QStringList{"--list", "DEM"} << QByteArray() << QByteArray()
+        << usage("--list zeigt die Währungen und nimmt keine Argumente.") << 2;
+}
+
+void TestConvert::readsAsPeopleWrite()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, exitCode);
+
+    const TRun run = Run(args, input);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Out, out);
+    QCOMPARE(run.ExitCode, exitCode);
+}
+
 void TestConvert::errorsAndExitCodes_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -257,14 +450,17 @@ void TestConvert::errorsAndExitCodes_data()
     const auto usage = [](const QByteArray &message) {
         return "zelvar-convert: " + message + "\n" + UsageHint;
     };
-    QTest::newRow("not a number") << QStringList{"1.000,50", "EUR", "EUR"} << 1 << QByteArray()
-                                  << NotANumber("1,000,50") + "\n";
+    QTest::newRow("not a number, as the window reads")
+        << QStringList{"--as-window", "1.000,50", "EUR", "EUR"} << 1 << QByteArray()
+        << NotANumber("1,000,50") + "\n";
+    QTest::newRow("not an amount") << QStringList{"1,000,50", "EUR", "EUR"} << 1 << QByteArray()
+                                   << NotAnAmount("1,000,50") + "\n";
     QTest::newRow("overflow when read") << QStringList{"1E309", "DEM", "EUR"} << 1 << QByteArray()
                                         << QByteArray("Gleitkommaüberlauf.\n");
     QTest::newRow("overflow when converted") << QStringList{"1E305", "EUR", "ITL"} << 1
                                              << QByteArray() << QByteArray("Gleitkommaüberlauf.\n");
     QTest::newRow("--all, amount unreadable")
-        << QStringList{"--all", "x", "EUR"} << 1 << QByteArray() << NotANumber("x") + "\n";
+        << QStringList{"--all", "x", "EUR"} << 1 << QByteArray() << NotAnAmount("x") + "\n";
     // The figures are the correctly rounded products of the doubles, as Python's float gives them.
     QTest::newRow("--all, two currencies overflow")
         << QStringList{"--all", "1E306", "EUR"} << 1
@@ -362,11 +558,13 @@ void TestConvert::errorsAndExitCodes()
 void TestConvert::failingLinesKeepTheirPlaces()
 {
     const TRun run = Run({QStringLiteral("EUR"), QStringLiteral("ITL")},
-                         "1\nabc\n\n1E305\r\n 2,5 \n1.000,5\n\t\n3");
-    QCOMPARE(run.Out, QByteArray("1.936,27\n\n\n\r\n4.840,68\n\n\n5.808,81\n"));
-    QCOMPARE(run.Err, NotANumber("abc").prepend("zelvar-convert: -:2: ") +
-                          "\nzelvar-convert: -:4: Gleitkommaüberlauf.\n" +
-                          NotANumber("1,000,5").prepend("zelvar-convert: -:6: ") + "\n");
+                         "1\nabc\n\n1E305\r\n 2,5 \n1.000,5\n\t\n3\n1.5");
+    // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
+    QCOMPARE(run.Out, QByteArray("1.936,27\n\n\n\r\n4.840,68\n1.937.238,14\n\n5.808,81\n\n"));
+    QCOMPARE(run.Err, NotAnAmount("abc").prepend("zelvar-convert: -:2: ") +
+                          "\nzelvar-convert: -:4: Gleitkommaüberlauf.\nzelvar-convert: -:9: '1.5' "
+                          "ist kein gültiger Betrag: Der Punkt an Stelle 2 trennt keine "
+                          "Tausendergruppen; das Dezimalzeichen ist das Komma.\n");
     QCOMPARE(run.ExitCode, 1);
 
     const TRun full =
@@ -400,8 +598,8 @@ void TestConvert::severalInputFilesNameTheFile()
         const TRun run = Run(args, "3\n");
         QCOMPARE(run.Out, QByteArray("1,96\n\n5,87\n\n3,91\n"));
         QCOMPARE(run.Err, "zelvar-convert: " + (a + QStringLiteral(":2: ")).toUtf8() +
-                              NotANumber("x") + "\nzelvar-convert: " +
-                              (b + QStringLiteral(":1: ")).toUtf8() + NotANumber("y") + "\n");
+                              NotAnAmount("x") + "\nzelvar-convert: " +
+                              (b + QStringLiteral(":1: ")).toUtf8() + NotAnAmount("y") + "\n");
         QCOMPARE(run.ExitCode, 1);
     }
 }
@@ -433,12 +631,12 @@ void TestConvert::csvRules_data()
     QTest::newRow("a line feed inside quotes, line numbers follow")
         << QStringList{"--column", "2"} << QByteArray("\"a\nb\";x\n\"c\r\nd\";1\ne;y\n")
         << QByteArray("\"a\nb\";x;\n\"c\r\nd\";1;0,51\ne;y;\n")
-        << NotANumber("x").prepend("zelvar-convert: -:1: ") + "\n" +
-               NotANumber("y").prepend("zelvar-convert: -:5: ") + "\n"
+        << NotAnAmount("x").prepend("zelvar-convert: -:1: ") + "\n" +
+               NotAnAmount("y").prepend("zelvar-convert: -:5: ") + "\n"
         << 1;
     QTest::newRow("doubled quotes inside the amount")
         << QStringList{} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
-        << NotANumber("1\"").prepend("zelvar-convert: -:1: ") + "\n"
+        << NotAnAmount("1\"").prepend("zelvar-convert: -:1: ") + "\n"
         << 1;
     QTest::newRow("comma delimiter quotes the result")
         << QStringList{"--delimiter", ",", "--column", "2"} << QByteArray("k,1000\n")
@@ -455,7 +653,7 @@ void TestConvert::csvRules_data()
         << QByteArray("zelvar-convert: -:2: Spalte 3 fehlt.\n") << 1;
     QTest::newRow("failing rows get empty fields")
         << QStringList{"--full"} << QByteArray("abc;x\n1E309\n") << QByteArray("abc;x;;\n1E309;;\n")
-        << NotANumber("abc").prepend("zelvar-convert: -:1: ") +
+        << NotAnAmount("abc").prepend("zelvar-convert: -:1: ") +
                "\nzelvar-convert: -:2: Gleitkommaüberlauf.\n"
         << 1;
     QTest::newRow("header by name, behind a byte order mark")
@@ -531,7 +729,7 @@ void TestConvert::hostileFiles_data()
 
     using TFiles = QList<std::pair<QString, QByteArray>>;
     const QByteArray bom = "\xEF\xBB\xBF";
-    const QString notANumber = QStringLiteral("'\uFEFF' ist kein gültiger Gleitkommawert\\.\\n");
+    const QString notANumber = QStringLiteral("'\uFEFF' ist kein gültiger Betrag\\.\\n");
     // DEM to EUR: 1 → 0,51; 2 → 1,02.
     QTest::newRow("a line holding only U+FEFF")
         << TFiles{{"a", "1\n" + bom + "\n2\n"}} << "$Z DEM EUR a" << QByteArray("0,51\n\n1,02\n")
@@ -667,12 +865,12 @@ void TestConvert::onATerminal()
     const QByteArray escaped = onTerminal(QStringLiteral("printf '1\\033]0;x\\007\\n' | ") + bin +
                                           QStringLiteral(" DEM EUR"));
     QCOMPARE(escaped, QByteArray("zelvar-convert: -:1: '1?]0;x?' ist kein gültiger "
-                                 "Gleitkommawert.\r\n\r\n"));
+                                 "Betrag.\r\n\r\n"));
     // C1 controls (U+009B, the control sequence introducer) and bytes of no UTF-8 alike.
     const QByteArray c1 = onTerminal(QStringLiteral("printf '\\302\\2332J\\n' | ") + bin +
                                      QStringLiteral(" DEM EUR"));
     QCOMPARE(c1, QByteArray("zelvar-convert: -:1: '?2J' ist kein gültiger "
-                            "Gleitkommawert.\r\n\r\n"));
+                            "Betrag.\r\n\r\n"));
     const QByteArray badName =
         onTerminal(bin + QStringLiteral(" DEM EUR \"$(printf '\\377\\302\\233x')\""));
     QCOMPARE(badName, QByteArray("zelvar-convert: ??x: Datei oder Verzeichnis nicht gefunden\r\n"));

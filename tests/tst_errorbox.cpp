@@ -386,8 +386,8 @@ void TestErrorBox::unshownBoxGoesToStandardError()
 
     const TMessagePresenter previous =
         SetMessagePresenter([](const TMessageBoxRequest &) { throw std::bad_alloc(); });
-    ShowMessageBox({nullptr, QStringLiteral("'\x1b[2J<b>5</b>' ist kein\rgültiger Wert."), Title,
-                    QMessageBox::Critical});
+    ShowMessageBox({nullptr, QStringLiteral("'\x1b[2J<b>5</b>\u009B' ist kein\rgültiger Wert."),
+                    Title, QMessageBox::Critical});
     SetMessagePresenter(previous);
 
     std::fflush(stderr);
@@ -395,7 +395,7 @@ void TestErrorBox::unshownBoxGoesToStandardError()
     close(saved);
     capture.seek(0);
     QCOMPARE(QString::fromUtf8(capture.readAll()),
-             QStringLiteral("TZelvar Demo 1.01: '\\x1b[2J<b>5</b>' ist kein\ngültiger Wert.\n"));
+             QStringLiteral("TZelvar Demo 1.01: '?[2J<b>5</b>?' ist kein\ngültiger Wert.\n"));
 }
 
 QTEST_MAIN(TestErrorBox)

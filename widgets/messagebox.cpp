@@ -3,6 +3,8 @@
 
 #include "widgets/messagebox.h"
 
+#include "engine/text.h"
+
 #include "widgets/boxtext.h"
 
 #include <cstdio>
@@ -73,22 +75,24 @@ private:
     QString FMessage;
 };
 
-// A terminal takes control characters as commands: they are written as \xHH, line breaks as
-// line feeds.
+// A terminal takes control characters as commands: every line break becomes a line feed, and
+// each line is written by the one escaping rule.
 QByteArray ForTerminal(const QString &text)
 {
-    QString out;
+    QByteArray out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029)
-            out += u'\n';
-        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QChar(u'0'));
-        else
-            out += c;
+    qsizetype start = 0;
+    for (qsizetype k = 0; k <= text.size(); ++k) {
+        const char16_t u = k < text.size() ? text[k].unicode() : u'\n';
+        if (u != u'\n' && u != u'\r' && u != 0x2028 && u != 0x2029)
+            continue;
+        const QByteArray line = text.sliced(start, k - start).toUtf8();
+        out += Zelvar::EscapeForTerminal({line.constData(), std::size_t(line.size())});
+        if (k < text.size())
+            out += '\n';
+        start = k + 1;
     }
-    return out.toUtf8();
+    return out;
 }
 
 void WriteToStandardError(const TMessageBoxRequest &request) noexcept

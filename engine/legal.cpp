@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+
+#include "engine/legal.h"
+
+#include "engine/errors.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <gmp.h>
+#include <string>
+
+namespace Zelvar
+{
+
+namespace
+{
+
+using TUInt128 = unsigned __int128;
+
+constexpr int MaxTen128 = 38; // 10^38 < 2^127
+
+constexpr auto PowersOfTen = [] {
+    std::array<TUInt128, MaxTen128 + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+int BitLength(TUInt128 x)
+{
+    const auto high = std::uint64_t(x >> 64);
+    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(std::uint64_t(x));
+}
+
+// A rate text of the table ("1,95583", "1") as Mantissa / 10^Scale.
+struct TRate {
+    std::uint64_t Mantissa = 0;
+    int Scale = 0;
+};
+
+TRate ParseRate(std::string_view text)
+{
+    TRate rate;
+    bool decimals = false;
+    for (const char c : text) {
+        if (c == ',') {
+            decimals = true;
+            continue;
+        }
+        rate.Mantissa = rate.Mantissa * 10 + std::uint64_t(c - '0');
+        if (decimals)
+            ++rate.Scale;
+    }
+    return rate;
+}
+
+bool IsEuro(const TCurrency &currency)
+{
+    return &currency == &Euro();
+}
+
+// |value| × num / den × 10^k rounded to an integer, an exact half up: the 128-bit way, false
+// when a factor does not fit.
+bool RoundSmall(TUInt128 value, std::uint64_t num, std::uint64_t den, std::int64_t k,
+                TUInt128 &result)
+{
+    if (k > MaxTen128 || k < -MaxTen128)
+        return false;
+    const TUInt128 up = PowersOfTen[std::size_t(std::max<std::int64_t>(k, 0))];
+    const TUInt128 down = PowersOfTen[std::size_t(std::max<std::int64_t>(-k, 0))];
+    if (BitLength(value) + BitLength(num) + BitLength(up) > 127 ||
+        BitLength(den) + BitLength(down) > 127)
+        return false;
+    const TUInt128 n = value * num * up, d = TUInt128(den) * down;
+    result = n / d;
+    const TUInt128 rest = n % d;
+    if (rest >= d - rest)
+        ++result; // below 2^127, so no carry out
+    return true;
+}
+
+// GMP's integers, held for one conversion. The rate factors passed as unsigned long stay
+// below 2^32, which is all that type holds on WebAssembly.
+class TBig
+{
+public:
+    TBig() { mpz_init(Value); }
+    ~TBig() { mpz_clear(Value); }
+    TBig(const TBig &) = delete;
+    TBig &operator=(const TBig &) = delete;
+    mpz_t Value;
+};
+
+// The same on GMP's integers, in place.
+void RoundBig(mpz_t value, std::uint64_t num, std::uint64_t den, std::int64_t k)
+{
+    // Beyond this the text could not have come from an amount of the allowed length; a bound
+    // keeps the powers of ten from exhausting memory.
+    constexpr std::int64_t Limit = 1000000;
+    if (k > Limit)
+        throw TEngineError(TFault::Overflow);
+    if (k < 0 && std::int64_t(mpz_sizeinbase(value, 10)) + 20 < -k) {
+        mpz_set_ui(value, 0); // below a tenth of a unit: rounds to zero
+        return;
+    }
+    TBig d, power, rest;
+    mpz_set_ui(d.Value, 1);
+    mpz_ui_pow_ui(power.Value, 10, static_cast<unsigned long>(k < 0 ? -k : k));
+    mpz_mul_ui(value, value, static_cast<unsigned long>(num));
+    if (k >= 0)
+        mpz_mul(value, value, power.Value);
+    else
+        mpz_set(d.Value, power.Value);
+    mpz_mul_ui(d.Value, d.Value, static_cast<unsigned long>(den));
+    mpz_tdiv_qr(value, rest.Value, value, d.Value);
+    mpz_mul_2exp(rest.Value, rest.Value, 1);
+    if (mpz_cmp(rest.Value, d.Value) >= 0)
+        mpz_add_ui(value, value, 1);
+}
+
+void AssignDigits(std::string &out, TUInt128 value)
+{
+    char buf[40];
+    char *p = buf + sizeof buf;
+    do {
+        *--p = char('0' + int(value % 10));
+        value /= 10;
+    } while (value != 0);
+    out.assign(p, buf + sizeof buf);
+}
+
+void AssignDigits(std::string &out, const mpz_t value)
+{
+    out.resize(mpz_sizeinbase(value, 10) + 2);
+    mpz_get_str(out.data(), 10, value);
+    out.resize(std::char_traits<char>::length(out.c_str()));
+}
+
+} // namespace
+
+TLegalConversion::TLegalConversion(const TCurrency &from, const TCurrency &to, int euroDecimals)
+    : FEuroDecimals(euroDecimals), FDecimals(to.Decimals)
+{
+    if (euroDecimals != 0 && (euroDecimals < MinEuroDecimals || euroDecimals > MaxEuroDecimals))
+        throw TEngineError(TFault::Argument, u"Die Zahl der Euro-Nachkommastellen muss "
+                                             u"zwischen 3 und 10 liegen");
+    const TRate in = ParseRate(from.RateText), out = ParseRate(to.RateText);
+    if (&from == &to) {
+        FFirst = {1, 1, to.Decimals};
+    } else if (IsEuro(to)) {
+        FFirst = {std::uint64_t(1), in.Mantissa, in.Scale + Euro().Decimals};
+    } else if (IsEuro(from)) {
+        FFirst = {out.Mantissa, std::uint64_t(1), to.Decimals - out.Scale};
+    } else if (euroDecimals == 0) {
+        FFirst = {out.Mantissa, in.Mantissa, in.Scale - out.Scale + to.Decimals};
+    } else {
+        FTwoSteps = true;
+        FFirst = {std::uint64_t(1), in.Mantissa, in.Scale + euroDecimals};
+        FSecond = {out.Mantissa, std::uint64_t(1), to.Decimals - out.Scale - euroDecimals};
+    }
+}
+
+void TLegalConversion::Convert(const TDecimal &amount, TLegalAmount &result) const
+{
+    result.Decimals = FDecimals;
+    const std::int64_t k = amount.Exponent + FFirst.Ten;
+    TUInt128 small = 0;
+    bool fits = amount.Digits.size() <= std::size_t(MaxTen128);
+    if (fits) {
+        for (const char c : amount.Digits)
+            small = small * 10 + TUInt128(c - '0');
+        fits = RoundSmall(small, FFirst.Numerator, FFirst.Denominator, k, small) &&
+               (!FTwoSteps ||
+                RoundSmall(small, FSecond.Numerator, FSecond.Denominator, FSecond.Ten, small));
+    }
+    if (fits) {
+        AssignDigits(result.Units, small);
+    } else {
+        TBig value;
+        if (amount.Digits.empty())
+            mpz_set_ui(value.Value, 0);
+        else
+            mpz_set_str(value.Value, amount.Digits.c_str(), 10);
+        RoundBig(value.Value, FFirst.Numerator, FFirst.Denominator, k);
+        if (FTwoSteps)
+            RoundBig(value.Value, FSecond.Numerator, FSecond.Denominator, FSecond.Ten);
+        AssignDigits(result.Units, value.Value);
+    }
+    result.Negative = amount.Negative && result.Units != "0";
+}
+
+TLegalAmount TLegalConversion::Convert(const TDecimal &amount) const
+{
+    TLegalAmount result;
+    Convert(amount, result);
+    return result;
+}
+
+void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
+                       const TSeparators &separators)
+{
+    const std::string &units = amount.Units;
+    const std::size_t decimals = std::size_t(std::max(amount.Decimals, 0));
+    if (amount.Negative)
+        out += u'-';
+    // Leading zeros where the amount is below one unit: "0,05".
+    const std::size_t padding = units.size() <= decimals ? decimals + 1 - units.size() : 0;
+    const std::size_t intCount = units.size() + padding - decimals;
+    const bool grouped = separators.Thousand != 0;
+    for (std::size_t k = 0; k < intCount; ++k) {
+        if (grouped && k > 0 && (intCount - k) % 3 == 0)
+            out += separators.Thousand;
+        out += k < padding ? u'0' : char16_t(units[k - padding]);
+    }
+    if (decimals == 0)
+        return;
+    out += separators.Decimal;
+    for (std::size_t k = intCount; k < units.size() + padding; ++k)
+        out += k < padding ? u'0' : char16_t(units[k - padding]);
+}
+
+std::u16string FormatLegalAmount(const TLegalAmount &amount, const TSeparators &separators)
+{
+    std::u16string out;
+    AppendLegalAmount(out, amount, separators);
+    return out;
+}
+
+} // namespace Zelvar
