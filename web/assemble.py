@@ -118,8 +118,8 @@ def main():
     os.makedirs(os.path.join(a.out, 'lizenzen'), exist_ok=True)
     with open(os.path.join(a.out, 'index.html'), 'w', encoding='utf-8', newline='\n') as f:
         f.write(page)
-    for spec in a.licence:
-        name, source = spec.split('=', 1)
+    for entry in a.licence:
+        name, source = entry.split('=', 1)
         with open(os.path.join(a.out, 'lizenzen', name), 'w', encoding='utf-8', newline='\n') as f:
             f.write(read(source))
 
