@@ -196,8 +196,12 @@ std::string Converted(const char *typed, const char *from, const char *to,
                       const TAmountOptions &options, bool full = false)
 {
     TAmountConverter converter(Currency(from), Currency(to), options);
-    if (!converter.Convert(Utf8ToUtf16(typed)))
-        return "!" + ToUtf8(converter.Message());
+    if (!converter.Convert(Utf8ToUtf16(typed))) {
+        // Appended, not "!" + text: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+        std::string failed = "!";
+        AppendUtf8(failed, converter.Message());
+        return failed;
+    }
     return ToUtf8(full ? converter.FullText() : converter.Text());
 }
 
