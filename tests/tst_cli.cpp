@@ -294,7 +294,8 @@ TEST(Reader, OverlongRecordsAreSkippedInConstantMemory)
          {{2, 100}},
          {{"1", "\n", 1}}},
         {"quoted line feeds of a skipped record count",
-         "\"" + std::string(20, 'x') + "\n\n\";1\n2\n",
+         // Written out: GCC 12 at -O3 takes "\"" + std::string(20, 'x') for an overlapping copy.
+         "\"xxxxxxxxxxxxxxxxxxxx\n\n\";1\n2\n",
          true,
          {{1, 26}},
          {{"2", "\n", 4, {"2"}}}},
