@@ -373,27 +373,38 @@ void TestAbout::linksStayReadable()
     QFETCH(QColor, link);
     QFETCH(bool, asGiven);
 
-    // Fusion, as on a desktop without a platform theme; the palette changes while the window
-    // exists, as when the user switches the theme.
+    // Fusion, as on a desktop without a platform theme. The palette is set before the window is
+    // first shown, as a theme at start, or while it is open, as when the user switches the theme.
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm2 form(*FFrame);
-    form.setStyle(fusion.get());
-    QPalette palette = form.style()->standardPalette();
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
-    palette.setColor(QPalette::Link, link);
-    form.setPalette(palette);
+    for (const bool whileOpen : {false, true}) {
+        TForm2 form(*FFrame);
+        form.setStyle(fusion.get());
+        if (whileOpen) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        QPalette palette = form.style()->standardPalette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
+        palette.setColor(QPalette::Link, link);
+        form.setPalette(palette);
+        if (!whileOpen) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
 
-    for (const char *name : {"Label5", "Label7"}) {
-        const QLabel *label = form.findChild<QLabel *>(name);
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            const QColor shown = label->palette().color(group, label->foregroundRole());
-            const QColor ground = label->palette().color(group, QPalette::Window);
-            QCOMPARE(ground, window);
-            QVERIFY2(
-                TClickLabel::Contrast(shown, ground) >= 4.5,
-                qPrintable(QStringLiteral("%1: %2 on %3").arg(name, shown.name(), ground.name())));
-            QCOMPARE(shown == link, asGiven);
+        for (const char *name : {"Label5", "Label7"}) {
+            const QLabel *label = form.findChild<QLabel *>(name);
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor shown = label->palette().color(group, label->foregroundRole());
+                const QColor ground = label->palette().color(group, QPalette::Window);
+                QCOMPARE(ground, window);
+                QVERIFY2(TClickLabel::Contrast(shown, ground) >= 4.5,
+                         qPrintable(QStringLiteral("%1 (%2): %3 on %4")
+                                        .arg(name, whileOpen ? "open" : "at start", shown.name(),
+                                             ground.name())));
+                QCOMPARE(shown == link, asGiven);
+            }
         }
     }
 }

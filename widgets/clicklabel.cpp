@@ -58,13 +58,32 @@ QColor TClickLabel::ReadableLinkColour(const QPalette &palette, QPalette::ColorG
 void TClickLabel::setLink(bool link)
 {
     FLink = link;
-    setFocusPolicy(link ? Qt::TabFocus : Qt::NoFocus);
+    if (FShown)
+        ApplyLink();
+}
+
+bool TClickLabel::event(QEvent *event)
+{
+    // A link takes its focus and colour when it is first shown. A QLabel that can take the
+    // focus builds a text document and loads its font as soon as its text is set, and the
+    // colour needs the maths library: work and memory at start-up for a window that is built
+    // hidden and may never be opened.
+    if (event->type() == QEvent::Show && !FShown) {
+        FShown = true;
+        ApplyLink();
+    }
+    return QLabel::event(event);
+}
+
+void TClickLabel::ApplyLink()
+{
+    setFocusPolicy(FLink ? Qt::TabFocus : Qt::NoFocus);
     ApplyLinkColour();
 }
 
 void TClickLabel::ApplyLinkColour()
 {
-    if (!FLink || FColouring)
+    if (!FLink || FColouring || !FShown)
         return;
     // From the inherited palette, so a later change of the theme comes through.
     const QPalette inherited =

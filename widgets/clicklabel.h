@@ -6,7 +6,8 @@
 //
 // A link also takes the focus from the Tab key, shows it with a focus frame, reports a click on
 // Enter or Space, and draws its text in the palette's link colour, made lighter or darker where
-// that colour would not stand out from the window (contrast below 4.5:1).
+// that colour would not stand out from the window (contrast below 4.5:1). Both take effect when
+// the label is first shown.
 #pragma once
 
 #include <QLabel>
@@ -40,11 +41,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void ApplyLink();
     void ApplyLinkColour();
 
     bool FPressed = false;
     bool FLink = false;
+    bool FShown = false;
     bool FColouring = false;
 };
