@@ -97,7 +97,7 @@ void TBatch::ConvertLine(std::uint64_t line, std::string_view record)
     if (IsBlank<char>(record))
         return;
     if (FConverter.Convert(record))
-        FConverter.AppendText(FOut.Buffer(), FOptions.Full);
+        FConverter.AppendText(FOut.Buffer(), FOptions.General);
     else
         Fail(line, FConverter.Message());
 }
@@ -108,7 +108,7 @@ void TBatch::AppendFigures()
     FText.clear();
     FConverter.AppendText(FText, false);
     AppendField(out, FText, FOptions.Delimiter);
-    if (FOptions.Full) {
+    if (FOptions.General) {
         FText.clear();
         FConverter.AppendText(FText, true);
         AppendField(out, FText, FOptions.Delimiter);
@@ -148,7 +148,7 @@ bool TBatch::ConvertRow(const TReader &reader, bool &headerPending)
         }
         const std::string to(FOptions.To->Code);
         AppendField(out, to, delimiter);
-        if (FOptions.Full)
+        if (FOptions.General)
             AppendField(out, to + " genau", delimiter);
         return true;
     }
@@ -170,7 +170,7 @@ bool TBatch::ConvertRow(const TReader &reader, bool &headerPending)
         }
     }
     AppendField(out, {}, delimiter);
-    if (FOptions.Full)
+    if (FOptions.General)
         AppendField(out, {}, delimiter);
     return true;
 }

@@ -26,12 +26,13 @@ public:
         return FConverter.Convert(FTyped);
     }
 
-    // The result field's text (two decimals) or the hint's (full precision), appended as UTF-8.
-    void AppendText(std::string &out, bool full)
+    // The result field's text (two decimals) or the hint's general text (full precision),
+    // appended as UTF-8.
+    void AppendText(std::string &out, bool general)
     {
         FText.clear();
-        if (full)
-            FConverter.AppendFull(FText);
+        if (general)
+            FConverter.AppendGeneralText(FText);
         else
             FConverter.AppendText(FText);
         Zelvar::AppendUtf8(out, FText);

@@ -48,7 +48,7 @@ int ConvertOne(const TOptions &options, TErrors &errors)
         return 1;
     }
     std::string text;
-    converter.AppendText(text, options.Full);
+    converter.AppendText(text, options.General);
     text += '\n';
     return WriteOut(errors, text);
 }
@@ -80,7 +80,7 @@ int ConvertIntoAll(const TOptions &options, TErrors &errors)
         text += to->Code;
         text += '\t';
         if (converter.Convert(options.Amount))
-            converter.AppendText(text, options.Full);
+            converter.AppendText(text, options.General);
         else
             failures.emplace_back(to->Code, converter.Message());
         text += '\n';

@@ -20,7 +20,7 @@ namespace
 enum TOptionId : int {
     OptHelp = 'h',
     OptVersion = 'v',
-    OptFull = 256,
+    OptGeneral = 256,
     OptAll,
     OptCsv,
     OptHeader,
@@ -36,7 +36,7 @@ enum TOptionId : int {
 
 // Every option of the program: a new option is a row here and a case in ParseOptions.
 constexpr option LongOptions[] = {
-    {"full", no_argument, nullptr, OptFull},
+    {"full", no_argument, nullptr, OptGeneral},
     {"all", no_argument, nullptr, OptAll},
     {"csv", no_argument, nullptr, OptCsv},
     {"header", no_argument, nullptr, OptHeader},
@@ -126,8 +126,8 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
         case OptVersion:
             version = true;
             break;
-        case OptFull:
-            o.Full = true;
+        case OptGeneral:
+            o.General = true;
             break;
         case OptAll:
             all = true;
@@ -222,7 +222,7 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
         return TUsageError{"--euro-decimals gilt nur mit --legal."};
     if (plain && asWindow)
         return TUsageError{"--plain und --as-window schließen sich aus."};
-    if (o.Full && o.Conversion.Legal)
+    if (o.General && o.Conversion.Legal)
         return TUsageError{"--full gilt nicht mit --legal: dessen Ergebnis ist genau."};
     o.Conversion.Reading = asWindow ? TReading::Window : plain ? TReading::Plain : TReading::German;
     o.Conversion.PlainOutput = plain;

@@ -23,7 +23,7 @@ enum class TMode {
 
 struct TOptions {
     TMode Mode = TMode::Help;
-    bool Full = false;
+    bool General = false; // --full: the hint's full-precision text
     std::string Amount;
     const Zelvar::TCurrency *From = nullptr;
     const Zelvar::TCurrency *To = nullptr;
@@ -34,7 +34,7 @@ struct TOptions {
     bool Header = false;    // the first row names the columns
     // How amounts are read, converted and written: German with thousands dots unless
     // --as-window or --plain, the window's arithmetic unless --legal.
-    Zelvar::TAmountOptions Conversion{.Reading = Zelvar::TReading::German};
+    Zelvar::TAmountOptions Conversion = Zelvar::CommandLineOptions;
 };
 
 // A command line that cannot be run; the text is German and has no final line feed.

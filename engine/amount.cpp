@@ -71,7 +71,7 @@ void TAmountConverter::AppendText(std::u16string &out) const
         AppendTwoDecimals(out, FValue, FSeparators);
 }
 
-void TAmountConverter::AppendFull(std::u16string &out) const
+void TAmountConverter::AppendGeneralText(std::u16string &out) const
 {
     if (FOptions.Legal)
         AppendLegalAmount(out, FResult, FSeparators);
@@ -86,10 +86,10 @@ std::u16string TAmountConverter::Text() const
     return out;
 }
 
-std::u16string TAmountConverter::FullText() const
+std::u16string TAmountConverter::GeneralText() const
 {
     std::u16string out;
-    AppendFull(out);
+    AppendGeneralText(out);
     return out;
 }
 

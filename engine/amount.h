@@ -42,6 +42,10 @@ struct TAmountOptions {
     bool PlainOutput = false;
 };
 
+// zelvar-convert's options when none are given, and so the browser page's: amounts typed in
+// the German form, with thousands dots.
+inline constexpr TAmountOptions CommandLineOptions{.Reading = TReading::German};
+
 class TAmountConverter
 {
 public:
@@ -57,9 +61,10 @@ public:
     // in the target's sub-unit.
     void AppendText(std::u16string &out) const;
     std::u16string Text() const;
-    // The hint's full-precision text; with Legal the same as AppendText, the figure being exact.
-    void AppendFull(std::u16string &out) const;
-    std::u16string FullText() const;
+    // The hint's general text (full precision); with Legal the same as AppendText, the figure
+    // being exact.
+    void AppendGeneralText(std::u16string &out) const;
+    std::u16string GeneralText() const;
 
     const std::u16string &Message() const { return FMessage; }
     const TAmountOptions &Options() const { return FOptions; }

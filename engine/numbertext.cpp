@@ -170,7 +170,7 @@ void AppendInteger(std::u16string &out, int value)
 // The general form of a finite non-zero value with `precision` significant digits: rounded
 // half up from the 18-digit form, trailing zeros removed, fixed notation from 1E-4 up to
 // 10^precision, scientific otherwise.
-void AppendGeneralText(std::u16string &out, const TDecimal18 &d, int precision,
+void AppendGeneralForm(std::u16string &out, const TDecimal18 &d, int precision,
                        const TSeparators &separators)
 {
     std::array<char, TDecimal18::Precision> digits = d.Digits;
@@ -306,7 +306,7 @@ void AppendTwoDecimals(std::u16string &out, double value, const TSeparators &sep
     }
     const TDecimal18 d = ToDecimal18(value);
     if (d.Exponent + 1 > TDecimal18::Precision) {
-        AppendGeneralText(out, d, TDecimal18::Precision, separators);
+        AppendGeneralForm(out, d, TDecimal18::Precision, separators);
         return;
     }
 
@@ -367,7 +367,7 @@ void AppendGeneral(std::u16string &out, double value, const TSeparators &separat
         out += u'0';
         return;
     }
-    AppendGeneralText(out, ToDecimal18(value), 15, separators);
+    AppendGeneralForm(out, ToDecimal18(value), 15, separators);
 }
 
 std::u16string FormatGeneral(double value, const TSeparators &separators)

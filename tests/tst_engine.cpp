@@ -193,7 +193,7 @@ const TCurrency &Currency(const char *code)
 
 // The text of one conversion, or "!" and the message.
 std::string Converted(const char *typed, const char *from, const char *to,
-                      const TAmountOptions &options, bool full = false)
+                      const TAmountOptions &options, bool general = false)
 {
     TAmountConverter converter(Currency(from), Currency(to), options);
     if (!converter.Convert(Utf8ToUtf16(typed))) {
@@ -202,7 +202,7 @@ std::string Converted(const char *typed, const char *from, const char *to,
         AppendUtf8(failed, converter.Message());
         return failed;
     }
-    return ToUtf8(full ? converter.FullText() : converter.Text());
+    return ToUtf8(general ? converter.GeneralText() : converter.Text());
 }
 
 TAmountOptions LegalGerman(int euroDecimals = 0)
@@ -827,7 +827,7 @@ TEST(AmountConverter, Options)
     struct Row {
         const char *Amount, *From, *To;
         const TAmountOptions &Options;
-        bool Full;
+        bool General;
         const char *Expected;
     };
     const Row rows[] = {
@@ -860,7 +860,7 @@ TEST(AmountConverter, Options)
         {"1.005", "EUR", "EUR", legalWindow, true, "1,01"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(Converted(row.Amount, row.From, row.To, row.Options, row.Full), row.Expected)
+        EXPECT_EQ(Converted(row.Amount, row.From, row.To, row.Options, row.General), row.Expected)
             << row.Amount << " " << row.From << " > " << row.To;
 }
 

@@ -39,9 +39,9 @@ const char *zelvar_currencies()
 }
 
 // Converts the typed amount as zelvar-convert converts its AMOUNT operand, with `legal` as with
-// --legal. 0 when it converted: zelvar_text(0) is the result, zelvar_text(1) the full-precision
-// text (empty with `legal`, whose figure is exact). 1 when it failed: zelvar_text(0) is the
-// message. 2 for a code outside the table, which the page's lists never send.
+// --legal. 0 when it converted: zelvar_text(0) is the result, zelvar_text(1) the general
+// (full-precision) text (empty with `legal`, whose figure is exact). 1 when it failed:
+// zelvar_text(0) is the message. 2 for a code outside the table, which the page's lists never send.
 int zelvar_convert(const char *amount, const char *from, const char *to, int legal)
 {
     Texts[0].clear();
@@ -53,9 +53,7 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int leg
     try {
         // A new converter each time: the command line converts every operand afresh, and a
         // kept one would answer a blank field with the amount typed before.
-        // zelvar-convert's default reading, the German form (cli/options.h).
-        TAmountOptions options;
-        options.Reading = TReading::German;
+        TAmountOptions options = CommandLineOptions;
         options.Legal = legal != 0;
         TAmountConverter converter(*source, *target, options);
         if (!converter.Convert(Utf8ToUtf16(amount))) {
@@ -67,7 +65,7 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int leg
         Texts[0] = ToUtf8(text);
         if (!legal) {
             text.clear();
-            converter.AppendFull(text);
+            converter.AppendGeneralText(text);
             Texts[1] = ToUtf8(text);
         }
         return 0;

@@ -43,10 +43,10 @@ def expected(amount, source, target):
     """What the page must show, (ergebnis, genau, fehler), without and with the law's
     rounding."""
     shown, message = cli(amount, source, target)
-    full, full_message = cli(amount, source, target, '--full')
+    general, general_message = cli(amount, source, target, '--full')
     legal, legal_message = cli(amount, source, target, '--legal')
-    assert message == full_message, (amount, message, full_message)
-    plain = (shown, full, '') if message is None else ('', '', message)
+    assert message == general_message, (amount, message, general_message)
+    plain = (shown, general, '') if message is None else ('', '', message)
     law = (legal, '', '') if legal_message is None else ('', '', legal_message)
     return plain, law
 
@@ -239,7 +239,7 @@ class Behaviour(BrowserTest):
         # Worked out from the rates, independent of both programs: 1000 / 1.95583 = 511.2918...;
         # 2000 / 1.95583 = 1022.5837...; 100 x 1936.27 = 193627; 1.005 EUR to the cent, the half
         # away from zero; 1000 / 1936.27 = 0.516457...; 1.95583 / 1.95583 = 1.
-        # The full text: the rate as the nearest double, 100 divided by it exactly and rounded
+        # The general text: the rate as the nearest double, 100 divided by it exactly and rounded
         # once to a double (51.12918811962185), 15 significant digits.
         rows = [
             ('1.000', 'DEM', 'EUR', False, '511,29'),
