@@ -58,7 +58,7 @@ QColor TClickLabel::ReadableLinkColour(const QPalette &palette, QPalette::ColorG
 void TClickLabel::setLink(bool link)
 {
     FLink = link;
-    if (FShown)
+    if (FShown || !link)
         ApplyLink();
 }
 
@@ -70,7 +70,8 @@ bool TClickLabel::event(QEvent *event)
     // hidden and may never be opened.
     if (event->type() == QEvent::Show && !FShown) {
         FShown = true;
-        ApplyLink();
+        if (FLink)
+            ApplyLink();
     }
     return QLabel::event(event);
 }
