@@ -3,6 +3,7 @@
 
 #include "cli/batch.h"
 
+#include "engine/extended.h"
 #include "engine/text.h"
 
 #include <unistd.h>
@@ -52,6 +53,8 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
     FColumn = FOptions.Column;
     bool headerPending = csv && FOptions.Header;
     TReader reader(input, csv, FOptions.Delimiter, FLimits, [this] { FOut.Flush(); });
+    // MPFR's exponent range switched once for the whole input, not twice for every amount.
+    const Zelvar::TExtendedScope extended;
     while (reader.Next()) {
         std::string &out = FOut.Buffer();
         if (FPendingLineEnd) {
