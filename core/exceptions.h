@@ -5,6 +5,7 @@
 // the class name that the start-up error box shows.
 #pragma once
 
+#include "engine/errors.h"
 #include "engine/messages.h"
 
 #include <exception>
@@ -13,8 +14,6 @@
 
 namespace Zelvar
 {
-
-class TEngineError;
 
 class Exception : public std::exception
 {
@@ -104,6 +103,16 @@ public:
 // A failure of the number engine raised as the class of its kind: EConvertError, EZeroDivide,
 // EInvalidOp, EOverflow or EArgumentError, with the engine's message.
 [[noreturn]] void RaiseEngineError(const TEngineError &error);
+
+// Runs an engine call; its TEngineError leaves as the matching exception class above.
+template <typename F> decltype(auto) Engine(F &&call)
+{
+    try {
+        return call();
+    } catch (const TEngineError &e) {
+        RaiseEngineError(e);
+    }
+}
 
 // The error display's final dot, by the engine's rule (engine/messages.h).
 QString WithFinalDot(const QString &message);

@@ -3,6 +3,7 @@
 
 #include "core/floattext.h"
 
+#include "core/exceptions.h"
 #include "core/qtext.h"
 #include "engine/text.h"
 
@@ -11,7 +12,7 @@ namespace Zelvar
 
 TExtended StrToExtended(const QString &text, const TFormatSettings &fs)
 {
-    return Engine([&] { return ReadExtended(View(text), fs.DecimalSeparator.unicode()); });
+    return Engine([&] { return ReadExtended(View(text), fs.Decimal); });
 }
 
 double ExtendedToDouble(const TExtended &value)
@@ -21,17 +22,21 @@ double ExtendedToDouble(const TExtended &value)
 
 double StrToFloat(const QString &text, const TFormatSettings &fs)
 {
-    return Engine([&] { return ReadDouble(View(text), fs.DecimalSeparator.unicode()); });
+    return Engine([&] { return ReadDouble(View(text), fs.Decimal); });
 }
 
 QString FormatTwoDecimals(double value, const TFormatSettings &fs)
 {
-    return ToQString(FormatTwoDecimals(value, Separators(fs)));
+    std::u16string out;
+    AppendTwoDecimals(out, value, fs);
+    return ToQString(out);
 }
 
 QString FormatGeneral(double value, const TFormatSettings &fs)
 {
-    return ToQString(FormatGeneral(value, Separators(fs)));
+    std::u16string out;
+    AppendGeneral(out, value, fs);
+    return ToQString(out);
 }
 
 QString TrimControls(const QString &text)

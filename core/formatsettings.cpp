@@ -46,24 +46,24 @@ QChar SeparatorFromSetting(const std::optional<QString> &setting, QChar fallback
 TFormatSettings FormatSettingsFromLocale(const QLocale &locale)
 {
     const TFormatSettings fallback;
-    return {SeparatorFromSetting(locale.decimalPoint(), fallback.DecimalSeparator),
-            SeparatorFromSetting(locale.groupSeparator(), fallback.ThousandSeparator)};
+    return {SeparatorFromSetting(locale.decimalPoint(), fallback.Decimal).unicode(),
+            SeparatorFromSetting(locale.groupSeparator(), fallback.Thousand).unicode()};
 }
 
 void CheckFormatSettings(const TFormatSettings &fs)
 {
+    const QChar decimalSeparator(fs.Decimal), thousandSeparator(fs.Thousand);
     const QString decimal = QStringLiteral("Dezimaltrennzeichen");
     const QString thousand = QStringLiteral("Tausendertrennzeichen");
-    if (const QString why = SeparatorFault(fs.DecimalSeparator); !why.isEmpty())
-        Refuse(decimal, fs.DecimalSeparator, why);
+    if (const QString why = SeparatorFault(decimalSeparator); !why.isEmpty())
+        Refuse(decimal, decimalSeparator, why);
     // The reading takes blanks around the number; one inside it would be both.
-    if (fs.DecimalSeparator == u' ')
-        Refuse(decimal, fs.DecimalSeparator, QStringLiteral("Leerzeichen sind nicht erlaubt"));
-    if (const QString why = SeparatorFault(fs.ThousandSeparator); !why.isEmpty())
-        Refuse(thousand, fs.ThousandSeparator, why);
-    if (!fs.ThousandSeparator.isNull() && fs.ThousandSeparator == fs.DecimalSeparator)
-        Refuse(thousand, fs.ThousandSeparator,
-               QStringLiteral("es gleicht dem Dezimaltrennzeichen"));
+    if (decimalSeparator == u' ')
+        Refuse(decimal, decimalSeparator, QStringLiteral("Leerzeichen sind nicht erlaubt"));
+    if (const QString why = SeparatorFault(thousandSeparator); !why.isEmpty())
+        Refuse(thousand, thousandSeparator, why);
+    if (!thousandSeparator.isNull() && thousandSeparator == decimalSeparator)
+        Refuse(thousand, thousandSeparator, QStringLiteral("es gleicht dem Dezimaltrennzeichen"));
 }
 
 } // namespace Zelvar

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// The two locale separators that number texts are read and written with.
+// The two locale separators that number texts are read and written with: the engine's own
+// type, read from a QLocale here and nowhere else.
 #pragma once
+
+#include "engine/numbertext.h"
 
 #include <optional>
 #include <QChar>
@@ -13,15 +16,11 @@ class QLocale;
 namespace Zelvar
 {
 
-struct TFormatSettings {
-    QChar DecimalSeparator = u'.';
-    QChar ThousandSeparator = u',';
-
-    friend bool operator==(const TFormatSettings &, const TFormatSettings &) = default;
-};
+// The component's name for the engine's separators: Decimal and Thousand, UTF-16 code units.
+using TFormatSettings = TSeparators;
 
 // The separators as a German user has them: "1.234,56".
-inline constexpr TFormatSettings GermanFormatSettings{u',', u'.'};
+inline constexpr TFormatSettings GermanFormatSettings = GermanSeparators;
 
 // One separator from a locale setting: std::nullopt (not readable) or a text longer than one
 // character gives the fallback, an empty text the character with code 0.

@@ -4,7 +4,6 @@
 #include "core/zelvar.h"
 
 #include "core/exceptions.h"
-#include "core/qtext.h"
 #include "engine/conversion.h"
 
 #include <QLocale>

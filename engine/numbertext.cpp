@@ -350,13 +350,6 @@ void AppendTwoDecimals(std::u16string &out, double value, const TSeparators &sep
     AppendAscii(out, end - 2, end);
 }
 
-std::u16string FormatTwoDecimals(double value, const TSeparators &separators)
-{
-    std::u16string out;
-    AppendTwoDecimals(out, value, separators);
-    return out;
-}
-
 void AppendGeneral(std::u16string &out, double value, const TSeparators &separators)
 {
     if (!std::isfinite(value)) {
@@ -368,13 +361,6 @@ void AppendGeneral(std::u16string &out, double value, const TSeparators &separat
         return;
     }
     AppendGeneralForm(out, ToDecimal18(value), 15, separators);
-}
-
-std::u16string FormatGeneral(double value, const TSeparators &separators)
-{
-    std::u16string out;
-    AppendGeneral(out, value, separators);
-    return out;
 }
 
 } // namespace Zelvar

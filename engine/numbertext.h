@@ -55,11 +55,9 @@ TDecimal18 ToDecimal18(double value);
 // 18-significant-digit form of the value ("1.936,27", "-2,35", "0,00"); beyond 18 integer
 // digits the 18-digit general form ("1E20"). NaN and infinities as "NAN", "INF", "-INF".
 void AppendTwoDecimals(std::u16string &out, double value, const TSeparators &separators);
-std::u16string FormatTwoDecimals(double value, const TSeparators &separators);
 
 // The full-precision hint: 15 significant digits, rounded half up from the 18-digit form,
 // trailing zeros removed; fixed notation from 0.0001 up to 1E15, otherwise "1E15", "1E-5".
 void AppendGeneral(std::u16string &out, double value, const TSeparators &separators);
-std::u16string FormatGeneral(double value, const TSeparators &separators);
 
 } // namespace Zelvar

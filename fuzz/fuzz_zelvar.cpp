@@ -47,8 +47,8 @@ constexpr std::array<TFormatSettings, 8> OtherSeparators{{
     {u',', u' '},           // a blank as group mark
     {u',', u'\u00A0'},      // no-break space
     {u'.', u'\''},          // Swiss
-    {u',', QChar(0)},       // an empty group setting: no grouping
-    {QChar(0), u'.'},       // an empty decimal setting
+    {u',', 0},              // an empty group setting: no grouping
+    {0, u'.'},              // an empty decimal setting
     {u'\u066B', u'\u066C'}, // Arabic
     {u',', u'\u202F'},      // narrow no-break space
 }};
@@ -62,9 +62,9 @@ QChar MappedChar(std::uint8_t byte, const TFormatSettings &fs)
         u' ', u' ', u'.', u',', u'\t', u'\0', u'x', u'\u0661', u'\u00A0', u'L'};
     const int k = byte % 32;
     if (k == 14 || k == 15)
-        return fs.DecimalSeparator;
+        return QChar(fs.Decimal);
     if (k == 16)
-        return fs.ThousandSeparator;
+        return QChar(fs.Thousand);
     if (k == 31)
         return QChar(byte); // Latin-1: '?', '_', DEL, and the upper half
     return QChar(Alphabet[k]);
@@ -88,8 +88,7 @@ const TCase *CurrentCase = nullptr;
         for (const QChar c : CurrentCase->Text)
             std::fprintf(stderr, " %04X", c.unicode());
         std::fprintf(stderr, "\n  separators %04X %04X, currencies %d -> %d\n",
-                     CurrentCase->Fs.DecimalSeparator.unicode(),
-                     CurrentCase->Fs.ThousandSeparator.unicode(), int(CurrentCase->In),
+                     CurrentCase->Fs.Decimal, CurrentCase->Fs.Thousand, int(CurrentCase->In),
                      int(CurrentCase->Out));
     }
     std::abort();
@@ -132,7 +131,7 @@ void CheckTrim(const QString &text)
 // only rounding to a double may add EOverflow.
 std::optional<double> CheckReading(const QString &text, const TFormatSettings &fs)
 {
-    const TNumberShape shape = ScanNumberText(text, fs.DecimalSeparator);
+    const TNumberShape shape = ScanNumberText(text, QChar(fs.Decimal));
     std::optional<long double> ext;
     try {
         ext = ToLongDouble(StrToExtended(text, fs));
@@ -256,17 +255,17 @@ void CheckTwoDecimalsShape(const QString &text, const TFormatSettings &fs)
     const qsizetype start = text.startsWith(u'-') ? 1 : 0;
     const qsizetype mark = text.size() - 3;
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    Check(mark > start && text[mark] == fs.DecimalSeparator && isDigit(text[mark + 1]) &&
+    Check(mark > start && text[mark] == QChar(fs.Decimal) && isDigit(text[mark + 1]) &&
               isDigit(text[mark + 2]),
           "a two-decimal text does not end in the separator and two digits", text);
     const QString integer = text.sliced(start, mark - start);
     const QStringList groups =
-        fs.ThousandSeparator.isNull() ? QStringList{integer} : integer.split(fs.ThousandSeparator);
+        fs.Thousand == 0 ? QStringList{integer} : integer.split(QChar(fs.Thousand));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const QString &group = groups[g];
         Check(std::all_of(group.begin(), group.end(), isDigit),
               "a two-decimal text has a non-digit in its integer part", text);
-        Check(g == 0 ? !group.isEmpty() && (fs.ThousandSeparator.isNull() || group.size() <= 3)
+        Check(g == 0 ? !group.isEmpty() && (fs.Thousand == 0 || group.size() <= 3)
                      : group.size() == 3,
               "a two-decimal text is not grouped in threes", text);
     }
@@ -281,13 +280,13 @@ void CheckTwoDecimals(double value, const TFormatSettings &fs)
 {
     const QString text = FormatTwoDecimals(value, fs);
     if (value == 0) {
-        Check(text == QStringLiteral("0") + fs.DecimalSeparator + QStringLiteral("00"),
+        Check(text == QStringLiteral("0") + QChar(fs.Decimal) + QStringLiteral("00"),
               "zero is not written as 0,00", text);
         return;
     }
     const int e = DecimalExponent(value);
     if (e >= 18) {
-        Check(fs.ThousandSeparator.isNull() || !text.contains(fs.ThousandSeparator),
+        Check(fs.Thousand == 0 || !text.contains(QChar(fs.Thousand)),
               "the 18-digit form is grouped", text);
         const long double back = ReadBack(text, fs);
         Check(back == value, "the 18-digit form does not give the value back",
@@ -296,8 +295,8 @@ void CheckTwoDecimals(double value, const TFormatSettings &fs)
     }
     CheckTwoDecimalsShape(text, fs);
     QString plain = text;
-    if (!fs.ThousandSeparator.isNull())
-        plain.remove(fs.ThousandSeparator);
+    if (fs.Thousand != 0)
+        plain.remove(QChar(fs.Thousand));
     const long double back = ReadBack(plain, fs);
     const long double ulp = std::nextafter(std::fabs(value), INFINITY) - std::fabs(value);
     const long double tolerance = 0.005L + 0.5L * std::pow(10.0L, e - 17) + ulp;
@@ -357,8 +356,8 @@ constexpr std::array<TFormatSettings, 12> DegenerateSeparators{{
     {u'E', u'.'},
     {u'e', u'.'},
     {u' ', u'.'},
-    {QChar(char16_t(0xD800)), u'.'},
-    {QChar(char16_t(0xDC00)), u','},
+    {char16_t(0xD800), u'.'},
+    {char16_t(0xDC00), u','},
     {u',', u'7'},
 }};
 
@@ -557,7 +556,7 @@ void RunSequence(const std::uint8_t *data, std::size_t size, bool utf8)
                 refusalExpected = k > OtherSeparators.size();
             } else {
                 const std::uint8_t b0 = in.Byte(), b1 = in.Byte(), b2 = in.Byte(), b3 = in.Byte();
-                fs = {QChar(char16_t(b0 | b1 << 8)), QChar(char16_t(b2 | b3 << 8))};
+                fs = {char16_t(b0 | b1 << 8), char16_t(b2 | b3 << 8)};
                 refusalAllowed = true;
             }
             recalculates = false;
@@ -647,8 +646,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (data[0] & 0x20) {
         if (count < 4)
             return 0;
-        c.Fs = {QChar(char16_t(bytes[0] | bytes[1] << 8)),
-                QChar(char16_t(bytes[2] | bytes[3] << 8))};
+        c.Fs = {char16_t(bytes[0] | bytes[1] << 8), char16_t(bytes[2] | bytes[3] << 8)};
         bytes += 4;
         count -= 4;
         if (!SeparatorsAccepted(c.Fs))

@@ -207,8 +207,8 @@ void TestCommandLine::fallbackOnlyWhereTheRatesDoNotRead()
     QCOMPARE(ReadsBuiltInRates(FormatSettingsFromLocale(QLocale())), !replaced);
     QCOMPARE(UseGermanSeparatorsIfNeeded(), replaced);
     const TFormatSettings fs = FormatSettingsFromLocale(QLocale());
-    QCOMPARE(fs.DecimalSeparator, decimal);
-    QCOMPARE(fs.ThousandSeparator, thousands);
+    QCOMPARE(QChar(fs.Decimal), decimal);
+    QCOMPARE(QChar(fs.Thousand), thousands);
     QVERIFY(ReadsBuiltInRates(fs));
 }
 

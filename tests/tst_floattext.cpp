@@ -277,7 +277,7 @@ void TestFloatText::readsWithOtherSeparators()
     QCOMPARE(Failure([&] { StrToFloat(QStringLiteral("1,5"), english); }),
              NotANumber(QStringLiteral("1,5")));
     // An empty locale setting gives the character with code 0: no visible text has it.
-    const TFormatSettings noMark{QChar(0), u'.'};
+    const TFormatSettings noMark{0, u'.'};
     QCOMPARE(Failure([&] { StrToFloat(QStringLiteral("1,5"), noMark); }),
              NotANumber(QStringLiteral("1,5")));
     QCOMPARE(StrToFloat(QStringLiteral("15"), noMark), 15.0);
@@ -371,7 +371,7 @@ void TestFloatText::formatsWithOtherSeparators()
     QCOMPARE(FormatGeneral(1234567.891, english), QStringLiteral("1234567.891"));
     QCOMPARE(FormatGeneral(1.5e-7, english), QStringLiteral("1.5E-7"));
     // A locale without a thousands separator gets no grouping.
-    const TFormatSettings ungrouped{u',', QChar(0)};
+    const TFormatSettings ungrouped{u',', 0};
     QCOMPARE(FormatTwoDecimals(1234567.891, ungrouped), QStringLiteral("1234567,89"));
 }
 

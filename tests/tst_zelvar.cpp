@@ -627,7 +627,7 @@ QVariantList State(const TZelvar &z)
     const QMetaObject &mo = TZelvar::staticMetaObject;
     for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
         state << mo.property(i).read(&z);
-    state << z.formatSettings().DecimalSeparator << z.formatSettings().ThousandSeparator;
+    state << QChar(z.formatSettings().Decimal) << QChar(z.formatSettings().Thousand);
     return state;
 }
 
@@ -792,7 +792,7 @@ void TestZelvar::refusesSeparatorsThatCannotWork()
     QFETCH(QChar, thousand);
     QFETCH(QString, failure);
 
-    const TFormatSettings fs{decimal, thousand};
+    const TFormatSettings fs{decimal.unicode(), thousand.unicode()};
     QCOMPARE(Failure([&] { CheckFormatSettings(fs); }), failure);
 
     TZelvar z;
