@@ -4,7 +4,7 @@
 #include "core/ratetable.h"
 
 #include "core/exceptions.h"
-#include "core/floattext.h"
+#include "core/qtext.h"
 
 namespace Zelvar
 {
@@ -100,15 +100,7 @@ void CheckCurrency(TOutputCurrency code)
 
 double TRateCache::Read(TRateSlot slot, const QString &text, const TFormatSettings &fs)
 {
-    TEntry &entry = FEntries[slot];
-    if (entry.Valid && entry.Text == text && entry.Fs == fs)
-        return entry.Value;
-    entry.Valid = false;
-    entry.Value = StrToFloat(text, fs);
-    entry.Text = text;
-    entry.Fs = fs;
-    entry.Valid = true;
-    return entry.Value;
+    return Engine([&] { return FReaders[slot].Read(View(text), fs.Decimal); });
 }
 
 double InputRate(TInputCurrency code, const TRateTable &rates, const TFormatSettings &fs,

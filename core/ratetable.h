@@ -7,6 +7,7 @@
 
 #include "core/currency.h"
 #include "core/formatsettings.h"
+#include "engine/conversion.h"
 #include "engine/currencies.h"
 
 #include <array>
@@ -53,22 +54,16 @@ void CheckSlot(TRateSlot slot);
 void CheckCurrency(TInputCurrency code);
 void CheckCurrency(TOutputCurrency code);
 
-// The last successful reading of each slot. The same text under the same separators always
-// reads the same, so a converter that looks its rates up at every recalculation may keep the
-// reading; a text that fails is not kept and fails again at its next use.
+// The last successful reading of each slot, by the engine's one reader of a rate text
+// (TRateReader): a converter that looks its rates up at every recalculation reads each text
+// once; a text that fails is not kept and fails again at its next use.
 class TRateCache
 {
 public:
     double Read(TRateSlot slot, const QString &text, const TFormatSettings &fs);
 
 private:
-    struct TEntry {
-        QString Text;
-        TFormatSettings Fs;
-        double Value = 0;
-        bool Valid = false;
-    };
-    std::array<TEntry, 12> FEntries;
+    std::array<TRateReader, 12> FReaders;
 };
 
 // The rate of a currency code read from its slot and rounded to a double, with the readings

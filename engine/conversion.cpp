@@ -5,6 +5,8 @@
 
 #include "engine/errors.h"
 #include "engine/extended.h"
+#include "engine/numbertext.h"
+#include "engine/text.h"
 
 namespace Zelvar
 {
@@ -15,6 +17,26 @@ double ConvertAmount(double amount, double inputRate, double outputRate)
         throw TEngineError(amount == 0 ? TFault::InvalidOp : TFault::ZeroDivide);
     const TExtendedScope scope; // MPFR's state switched once for both steps
     return ExtendedProduct(ExtendedQuotient(amount, inputRate), outputRate);
+}
+
+double TRateReader::Read(std::u16string_view text, char16_t decimalSeparator)
+{
+    if (FValid && FDecimal == decimalSeparator && FText == text)
+        return FValue;
+    FValid = false;
+    FValue = ReadDouble(text, decimalSeparator);
+    FText = text;
+    FDecimal = decimalSeparator;
+    FValid = true;
+    return FValue;
+}
+
+double TableRate(const TCurrency &currency)
+{
+    if (&currency == &Euro())
+        return 1.0;
+    // The table writes its rates with a decimal comma, as the regulations do.
+    return TRateReader().Read(Utf8ToUtf16(currency.RateText), u',');
 }
 
 } // namespace Zelvar

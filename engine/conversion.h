@@ -1,8 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// The window's conversion rule: into Euros, then out of Euros.
+// The window's conversion rule: into Euros, then out of Euros, at rates read from their texts.
 #pragma once
+
+#include "engine/currencies.h"
+
+#include <string>
+#include <string_view>
 
 namespace Zelvar
 {
@@ -12,5 +17,24 @@ namespace Zelvar
 // with a zero amount as TFault::InvalidOp, with any other as TFault::ZeroDivide. Other faults
 // as ExtendedQuotient and ExtendedProduct raise them.
 double ConvertAmount(double amount, double inputRate, double outputRate);
+
+// The one reader of a rate text: read as the window reads numbers (ReadDouble) and kept. The
+// same text under the same decimal separator always reads the same, so a converter that looks
+// its rates up at every recalculation reads each text once. A text that fails is not kept and
+// fails again at its next use, as ReadDouble fails (TFault::Convert, TFault::Overflow).
+class TRateReader
+{
+public:
+    double Read(std::u16string_view text, char16_t decimalSeparator);
+
+private:
+    std::u16string FText;
+    char16_t FDecimal = 0;
+    double FValue = 0;
+    bool FValid = false;
+};
+
+// A currency's rate from the table, read by that rule: 1 for the Euro.
+double TableRate(const TCurrency &currency);
 
 } // namespace Zelvar
