@@ -10,6 +10,7 @@
 // is in startup.cpp, the command line in commandline.cpp.
 #include "app/commandline.h"
 #include "app/startup.h"
+#include "widgets/messagebox.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
         fputs(qUtf8Printable(VersionText()), stdout);
         return 0;
     case TCommandLine::WrongCall:
-        fprintf(stderr, "%s\n", qUtf8Printable(commandLine.Error));
+        WriteErrorLine(commandLine.Error);
         return ExitWrongCall;
     case TCommandLine::Run:
         break;

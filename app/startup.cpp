@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "widgets/appframe.h"
+#include "widgets/messagebox.h"
 #include "widgets/startuperror.h"
 
 #include <cstdio>
@@ -38,9 +39,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         const auto variable = [](const char *name) {
             return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : QString();
         };
-        fprintf(stderr, "%s\n",
-                qUtf8Printable(NoDisplayLine(variable("DISPLAY"), variable("WAYLAND_DISPLAY"))));
-        fflush(stderr);
+        WriteErrorLine(NoDisplayLine(variable("DISPLAY"), variable("WAYLAND_DISPLAY")));
         std::_Exit(1);
     }
     HeldMessages.append({type, QByteArray(context.category), text});
@@ -98,7 +97,7 @@ int RunZelvarDemo(QApplication &application)
         form1->setShowAbout([form2] { form2->ShowModal(); });
     } catch (const std::exception &error) {
         // Started from a terminal, the user learns it there too, box or not.
-        fprintf(stderr, "%s\n", qUtf8Printable(StartupErrorLine(StartupErrorText(error))));
+        WriteErrorLine(StartupErrorLine(StartupErrorText(error)));
         ShowStartupError(error);
         return 1;
     }

@@ -136,21 +136,31 @@ void TErrors::Write(std::string_view bytes)
 
 void TErrors::Line(std::string_view text)
 {
-    std::string line;
     if (FProgressShown) {
-        line = "\r\033[K";
+        FHeld += "\r\033[K";
         FProgressShown = false;
     }
-    line += FTerminal ? Zelvar::EscapeForTerminal(text) : std::string(text);
-    line += '\n';
-    Write(line);
+    Zelvar::AppendEscapedControls(FHeld, text);
+    FHeld += '\n';
+    if (FTerminal || FCapture || FHeld.size() >= (std::size_t(1) << 16))
+        Flush();
+}
+
+void TErrors::Flush()
+{
+    if (FHeld.empty())
+        return;
+    Write(FHeld);
+    FHeld.clear();
 }
 
 void TErrors::Progress(std::string_view text)
 {
     if (!FTerminal)
         return;
-    Write("\r\033[K" + Zelvar::EscapeForTerminal(text));
+    std::string line = "\r\033[K";
+    Zelvar::AppendEscapedControls(line, text);
+    Write(line);
     FProgressShown = true;
 }
 

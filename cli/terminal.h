@@ -17,15 +17,24 @@ std::string ErrnoText(int error);
 // The same from a given catalogue file, for the tests.
 std::string ErrnoText(int error, const char *catalogue);
 
-// Messages on standard error, one line each; on a terminal escaped, with the progress line
-// wiped first. Tests capture the lines in a string instead.
+// Messages on standard error, one line each, escaped by the one rule (EscapeControls) whatever
+// standard error is: a line feed, a control character or a stray byte from the input can
+// neither start a line of its own nor reach a terminal as a command. On a terminal each line
+// is written at once, the progress line wiped first; elsewhere lines are held until Flush() or
+// 64 KiB, so that a million refused lines cost a few writes, not a million. Tests capture the
+// lines in a string instead.
 class TErrors
 {
 public:
     TErrors();
     explicit TErrors(std::string &capture) : FTerminal(false), FCapture(&capture) {}
+    ~TErrors() { Flush(); }
+    TErrors(const TErrors &) = delete;
+    TErrors &operator=(const TErrors &) = delete;
     bool IsTerminal() const { return FTerminal; }
     void Line(std::string_view text);
+    // Writes the lines held; before waiting for input and at the end.
+    void Flush();
     // Rewrites the progress line in place (terminal only).
     void Progress(std::string_view text);
     void EndProgress();
@@ -34,6 +43,7 @@ private:
     void Write(std::string_view bytes);
     bool FTerminal;
     std::string *FCapture = nullptr;
+    std::string FHeld;
     bool FProgressShown = false;
 };
 

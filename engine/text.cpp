@@ -91,24 +91,35 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t k)
     return n;
 }
 
-std::string EscapeForTerminal(std::string_view text)
+std::size_t EscapedLength(std::string_view text, std::size_t k, bool &replaced)
+{
+    const std::size_t n = Utf8SequenceLength(text, k);
+    const auto c = static_cast<unsigned char>(text[k]);
+    const bool control =
+        n == 1 ? (c < 0x20 || c == 0x7F)
+               : n == 2 && c == 0xC2 && static_cast<unsigned char>(text[k + 1]) <= 0x9F;
+    replaced = n == 0 || control;
+    return n == 0 ? 1 : n;
+}
+
+void AppendEscapedControls(std::string &out, std::string_view text)
+{
+    for (std::size_t k = 0; k < text.size();) {
+        bool replaced = false;
+        const std::size_t n = EscapedLength(text, k, replaced);
+        if (replaced)
+            out += '?';
+        else
+            out.append(text.substr(k, n));
+        k += n;
+    }
+}
+
+std::string EscapeControls(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t k = 0; k < text.size();) {
-        const std::size_t n = Utf8SequenceLength(text, k);
-        const auto c = static_cast<unsigned char>(text[k]);
-        const bool control =
-            n == 1 ? (c < 0x20 || c == 0x7F)
-                   : n == 2 && c == 0xC2 && static_cast<unsigned char>(text[k + 1]) <= 0x9F;
-        if (n == 0 || control) {
-            out += '?';
-            k += n == 0 ? 1 : n;
-        } else {
-            out.append(text.substr(k, n));
-            k += n;
-        }
-    }
+    AppendEscapedControls(out, text);
     return out;
 }
 

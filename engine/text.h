@@ -23,10 +23,16 @@ std::string ToUtf8(std::u16string_view text);
 // The length of the valid UTF-8 sequence that starts at text[k], or 0 when none does.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t k);
 
-// The one escaping rule for a terminal: C0 controls, DEL, C1 controls (U+0080 to U+009F) and
+// The one escaping rule for every program's standard error (and the browser page's
+// messages): C0 controls (line feeds and tabs too), DEL, C1 controls (U+0080 to U+009F) and
 // each byte that is no part of valid UTF-8 become "?", so that a crafted text can send no
-// escape sequence; every other character stays as it is.
-std::string EscapeForTerminal(std::string_view utf8);
+// escape sequence to a terminal and start no line of its own in a log; every other character
+// stays as it is.
+std::string EscapeControls(std::string_view utf8);
+void AppendEscapedControls(std::string &out, std::string_view utf8);
+// The rule itself, for a writer that builds no string: the number of bytes at utf8[k] that
+// the rule takes as one (a character, or one stray byte), and whether they become "?".
+std::size_t EscapedLength(std::string_view utf8, std::size_t k, bool &replaced);
 
 // No amount: nothing but characters with codes 0 to 32 (the empty text too). The same rule
 // for UTF-16 and UTF-8, where every byte of a longer character is above 127.

@@ -507,11 +507,11 @@ TEST(Terminal, OneEscapingRule)
     const std::pair<std::string, std::string> rows[] = {
         {"1\033]0;x\007", "1?]0;x?"},
         {"a\tb\r\n", "a?b??"},
-        {"\x7f", "?"},
         {"\xC2\x9B"
          "31m",
-         "?31m"},                   // U+009B, the C1 control sequence introducer
-        {"\xC2\x80\xC2\x9F", "??"}, // the first and last C1 control
+         "?31m"}, // U+009B, the C1 control sequence introducer
+        // On both sides of every bound: U+0020 and U+007E stay, DEL goes; U+00A0 stays.
+        {" ~", " ~"},
         {"\xC2\xA0\xC3\xA4\xE2\x80\x9E", "\xC2\xA0\xC3\xA4\xE2\x80\x9E"}, // NBSP, ä, „
         {"\xEF\xBB\xBF", "\xEF\xBB\xBF"},                                 // U+FEFF is a character
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
@@ -525,7 +525,25 @@ TEST(Terminal, OneEscapingRule)
          "??x"},
     };
     for (const auto &[in, out] : rows)
-        EXPECT_EQ(Zelvar::EscapeForTerminal(in), out) << in;
+        EXPECT_EQ(Zelvar::EscapeControls(in), out) << in;
+    // Every C0 control, DEL and every C1 control, alone and between two letters.
+    for (char32_t c = 0; c <= 0x9F; c = c == 0x1F ? 0x7F : c + 1) {
+        std::string encoded;
+        Zelvar::AppendUtf8(encoded, std::u16string(1, char16_t(c)));
+        EXPECT_EQ(Zelvar::EscapeControls(encoded), "?") << int(c);
+        EXPECT_EQ(Zelvar::EscapeControls("a" + encoded + "b"), "a?b") << int(c);
+    }
+}
+
+TEST(Terminal, EveryMessageLineIsEscaped)
+{
+    // Captured as a log file would get them: the input's line feeds and controls cannot start
+    // a line of their own.
+    std::string err;
+    TErrors errors(err);
+    errors.Line("zelvar-convert: a:1: '1\n2\x1b[2J\xff' ist kein gültiger Betrag.");
+    errors.Line("zweite Zeile");
+    EXPECT_EQ(err, "zelvar-convert: a:1: '1?2?[2J?' ist kein gültiger Betrag.\nzweite Zeile\n");
 }
 
 TEST(Terminal, GermanErrnoTexts)

@@ -154,6 +154,12 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::newRow("no display, from the menu")
         << QStringList{"--locale-fallback"} << 1 << "^$"
         << "^zelvar-demo: Keine grafische Anzeige[^\\n]*\\n$";
+    // What the command line brings reaches standard error by the one escaping rule: no escape
+    // sequence for the terminal, no line feed that starts a line of its own.
+    QTest::newRow("escape sequence") << QStringList{"\x1b]0;x\a"} << 2 << "^$"
+                                     << "^zelvar-demo: [^\\n\\x1b\\a]*„\\?\\]0;x\\?“[^\\n]*\\n$";
+    QTest::newRow("line feed") << QStringList{"--bo\ngus"} << 2 << "^$"
+                               << "^zelvar-demo: Unbekannte Option „--bo\\?gus“\\.[^\\n]*\\n$";
     // Refused before the application object could read the file.
     QTest::newRow("style sheet") << QStringList{"-stylesheet", "/dev/zero"} << 2 << "^$"
                                  << "„-stylesheet“";

@@ -8,6 +8,7 @@
 // tests/tools/derive.py (exact fractions).
 #include "app/Unit1.h"
 #include "core/typedamount.h"
+#include "engine/text.h"
 #include "widgets/appframe.h"
 #include "widgets/messagebox.h"
 
@@ -235,10 +236,14 @@ void TestConvert::showsWhatTheWindowShows()
         QCOMPARE(hint.ExitCode, 0);
         QCOMPARE(hint.Out, (shown.Hint + u'\n').toUtf8());
     } else {
+        // The box's message, escaped as every message on standard error is ("12\t" quoted as
+        // "12?").
+        const QByteArray box = shown.Box.toUtf8();
+        const std::string escaped = EscapeControls({box.constData(), std::size_t(box.size())});
         for (const TRun &run : {field, hint}) {
             QCOMPARE(run.ExitCode, 1);
             QCOMPARE(run.Out, QByteArray());
-            QCOMPARE(run.Err, (shown.Box + u'\n').toUtf8());
+            QCOMPARE(run.Err, QByteArray::fromStdString(escaped + '\n'));
         }
     }
 }

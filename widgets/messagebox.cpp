@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
+#include <string>
 #include <utility>
 
 namespace
@@ -75,32 +76,24 @@ private:
     QString FMessage;
 };
 
-// A terminal takes control characters as commands: every line break becomes a line feed, and
-// each line is written by the one escaping rule.
-QByteArray ForTerminal(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    qsizetype start = 0;
-    for (qsizetype k = 0; k <= text.size(); ++k) {
-        const char16_t u = k < text.size() ? text[k].unicode() : u'\n';
-        if (u != u'\n' && u != u'\r' && u != 0x2028 && u != 0x2029)
-            continue;
-        const QByteArray line = text.sliced(start, k - start).toUtf8();
-        out += Zelvar::EscapeForTerminal({line.constData(), std::size_t(line.size())});
-        if (k < text.size())
-            out += '\n';
-        start = k + 1;
-    }
-    return out;
-}
-
+// A message box's text on standard error: every line break becomes a line feed, and each line
+// is written by the one escaping rule.
 void WriteToStandardError(const TMessageBoxRequest &request) noexcept
 {
     try {
-        const QByteArray text = ForTerminal(request.Caption + QStringLiteral(": ") + request.Text);
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-        std::fputc('\n', stderr);
+        const QString text = request.Caption + QStringLiteral(": ") + request.Text;
+        std::string out;
+        qsizetype start = 0;
+        for (qsizetype k = 0; k <= text.size(); ++k) {
+            const char16_t u = k < text.size() ? text[k].unicode() : u'\n';
+            if (u != u'\n' && u != u'\r' && u != 0x2028 && u != 0x2029)
+                continue;
+            const QByteArray line = text.sliced(start, k - start).toUtf8();
+            Zelvar::AppendEscapedControls(out, {line.constData(), std::size_t(line.size())});
+            out += '\n';
+            start = k + 1;
+        }
+        std::fwrite(out.data(), 1, out.size(), stderr);
     } catch (...) {
         std::fputs("Eine Meldung konnte nicht angezeigt werden.\n", stderr);
     }
@@ -138,6 +131,31 @@ void ShowMessageBox(const TMessageBoxRequest &request) noexcept
         // Out of memory while building the box, or a presenter that failed: the message must
         // not be lost.
         WriteToStandardError(request);
+    }
+}
+
+void WriteErrorLine(std::string_view utf8) noexcept
+{
+    for (std::size_t k = 0; k < utf8.size();) {
+        bool replaced = false;
+        const std::size_t n = Zelvar::EscapedLength(utf8, k, replaced);
+        if (replaced)
+            std::fputc('?', stderr);
+        else
+            std::fwrite(utf8.data() + k, 1, n, stderr);
+        k += n;
+    }
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+void WriteErrorLine(const QString &line) noexcept
+{
+    try {
+        const QByteArray utf8 = line.toUtf8();
+        WriteErrorLine(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    } catch (...) {
+        WriteErrorLine(std::string_view("Eine Meldung konnte nicht angezeigt werden."));
     }
 }
 

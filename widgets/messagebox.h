@@ -9,6 +9,7 @@
 #include <functional>
 #include <QMessageBox>
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
@@ -25,6 +26,12 @@ using TMessagePresenter = std::function<void(const TMessageBoxRequest &)>;
 // box can be shown (no widget application, no screen, a failure while showing it), caption and
 // text go to standard error instead.
 void ShowMessageBox(const TMessageBoxRequest &request) noexcept;
+
+// Writes one line to standard error, escaped by the one rule of every program here
+// (EscapeControls: control characters, line feeds included, and bytes of no UTF-8 become "?"),
+// then a line feed. The UTF-8 form allocates nothing, so it also serves when memory has run out.
+void WriteErrorLine(const QString &line) noexcept;
+void WriteErrorLine(std::string_view utf8) noexcept;
 
 // Replaces the presenter and returns the previous one; an empty function restores real boxes.
 TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);

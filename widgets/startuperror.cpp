@@ -69,6 +69,7 @@ void ShowStartupError(const std::exception &error) noexcept
                         QMessageBox::Critical});
     } catch (...) {
         // The text could not even be built: the bare message, so the reason is not lost.
-        std::fprintf(stderr, "Anwendungsfehler: %s\n", error.what());
+        std::fputs("Anwendungsfehler: ", stderr);
+        WriteErrorLine(std::string_view(error.what()));
     }
 }
