@@ -3,6 +3,8 @@
 
 #include "cli/io.h"
 
+#include "cli/terminal.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -43,6 +45,8 @@ bool TInputFile::Open(const std::string &name, int &error)
         }
         FKnownSize = S_ISREG(st.st_mode);
         FSize = FKnownSize ? std::uint64_t(st.st_size) : 0;
+        const off_t start = FKnownSize ? ::lseek(FFd, 0, SEEK_CUR) : 0;
+        FStart = start > 0 ? std::uint64_t(start) : 0;
         if (FKnownSize && FFd != STDIN_FILENO)
             ::posix_fadvise(FFd, 0, 0, POSIX_FADV_SEQUENTIAL);
     }
@@ -56,12 +60,25 @@ void TInputFile::Close()
     FFd = -1;
     FKnownSize = false;
     FSize = 0;
+    FStart = FRead = 0;
 }
 
 ssize_t TInputFile::Read(char *buffer, std::size_t size, int &error)
 {
     for (;;) {
         const ssize_t n = ::read(FFd, buffer, size);
+        if (n > 0)
+            FRead += std::uint64_t(n);
+        if (n == 0 && FKnownSize && FStart + FRead < FSize) {
+            // Ended early. A file whose size never was its length (some of /sys) is still the
+            // size it was; one cut short while read is smaller now.
+            struct stat st {
+            };
+            if (::fstat(FFd, &st) == 0 && std::uint64_t(st.st_size) < FSize) {
+                error = InputShrank;
+                return -1;
+            }
+        }
         if (n >= 0)
             return n;
         if (errno == EINTR)
@@ -75,6 +92,18 @@ ssize_t TInputFile::Read(char *buffer, std::size_t size, int &error)
         }
         error = errno;
         return -1;
+    }
+}
+
+std::string InputErrorText(int error)
+{
+    switch (error) {
+    case InputIsOutput:
+        return "Die Eingabedatei ist die Ausgabedatei";
+    case InputShrank:
+        return "Die Datei wurde beim Lesen gekürzt";
+    default:
+        return ErrnoText(error);
     }
 }
 

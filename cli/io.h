@@ -33,7 +33,9 @@ public:
     bool Open(const std::string &name, int &error);
     void Close();
 
-    // A non-blocking descriptor waits in poll() for more input.
+    // A non-blocking descriptor waits in poll() for more input. A regular file that ends
+    // before the size it had when opened, because it was cut short meanwhile, fails with
+    // InputShrank: its last line may be a piece of one.
     ssize_t Read(char *buffer, std::size_t size, int &error) override;
 
     const std::string &Name() const { return FName; }
@@ -45,10 +47,17 @@ private:
     int FFd = -1;
     bool FKnownSize = false;
     std::uint64_t FSize = 0;
+    // Where reading started (standard input may be read from the middle) and how far it got.
+    std::uint64_t FStart = 0, FRead = 0;
 };
 
-// The errno-like value for an input that is the output file.
+// The errno-like values for an input that is the output file, and for a regular file that
+// shrank while it was read.
 constexpr int InputIsOutput = -1;
+constexpr int InputShrank = -2;
+
+// The German text of a failure to open or read an input: an errno value or one of the above.
+std::string InputErrorText(int error);
 
 // The size of a regular file by name, without opening it; false for anything else.
 bool RegularFileSize(const std::string &name, std::uint64_t &size);

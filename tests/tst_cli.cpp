@@ -350,6 +350,71 @@ TEST(Reader, AFailedReadEndsWithoutTheUnfinishedRecord)
     }
 }
 
+TEST(Reader, AFileCutShortWhileReadIsAReadError)
+{
+    // The file is read three bytes at a time; after the first read it is cut to `cut` bytes
+    // (or grows when `cut` is longer). "1" of "175032" must not pass for a whole line.
+    class TCutting final : public TSource
+    {
+    public:
+        TCutting(TInputFile &file, std::string path, std::string cut)
+            : FFile(file), FPath(std::move(path)), FCut(std::move(cut))
+        {
+        }
+        ssize_t Read(char *buffer, std::size_t size, int &error) override
+        {
+            const ssize_t n = FFile.Read(buffer, std::min<std::size_t>(size, 3), error);
+            if (!FDone) {
+                FDone = true;
+                const int fd = ::open(FPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                EXPECT_GE(fd, 0);
+                EXPECT_EQ(::write(fd, FCut.data(), FCut.size()), ssize_t(FCut.size()));
+                ::close(fd);
+            }
+            return n;
+        }
+
+    private:
+        TInputFile &FFile;
+        std::string FPath, FCut;
+        bool FDone = false;
+    };
+    const std::string path = ::testing::TempDir() + "zelvar-cut-short";
+    struct TRow {
+        std::string Cut;
+        std::vector<std::string> Records;
+        int Error;
+    };
+    const TRow rows[] = {
+        {"1\n1", {"1"}, InputShrank},              // cut inside the second line
+        {"1\n", {"1"}, InputShrank},               // cut after a whole line: still reported
+        {"1\n175032\n", {"1", "175032"}, 0},       // the same bytes again
+        {"1\n175032\n2", {"1", "175032", "2"}, 0}, // grown
+    };
+    for (const bool csv : {false, true}) {
+        for (const TRow &row : rows) {
+            {
+                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::write(fd, "1\n175032\n", 9), 9);
+                ::close(fd);
+            }
+            TInputFile file;
+            int error = 0;
+            ASSERT_TRUE(file.Open(path, error));
+            TCutting cutting(file, path, row.Cut);
+            const auto records = ReadAll(cutting, csv, {}, &error);
+            std::vector<std::string> texts;
+            for (const TRecord &r : records)
+                texts.push_back(r.Text);
+            EXPECT_EQ(texts, row.Records) << row.Cut;
+            EXPECT_EQ(error, row.Error) << row.Cut;
+        }
+    }
+    ::unlink(path.c_str());
+    EXPECT_EQ(InputErrorText(InputShrank), "Die Datei wurde beim Lesen gekürzt");
+}
+
 TEST(Reader, WaitsOnANonBlockingInput)
 {
     int pipeFds[2];
