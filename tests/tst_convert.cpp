@@ -581,9 +581,9 @@ void TestConvert::failingLinesKeepTheirPlaces()
     QCOMPARE(run.ExitCode, 1);
 
     // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
-    const TRun window = Run({QStringLiteral("--as-window"), QStringLiteral("EUR"),
-                             QStringLiteral("ITL")},
-                            "1\n1E305\r\n1000,5\n");
+    const TRun window =
+        Run({QStringLiteral("--as-window"), QStringLiteral("EUR"), QStringLiteral("ITL")},
+            "1\n1E305\r\n1000,5\n");
     QCOMPARE(window.Out, QByteArray("1.936,27\n\r\n1.937.238,14\n"));
     QCOMPARE(window.Err, QByteArray("zelvar-convert: -:2: Gleitkommaüberlauf.\n"));
     QCOMPARE(window.ExitCode, 1);
