@@ -195,7 +195,10 @@ TEST(Options, UsageErrors)
         {{"--all", "1"}, "--all braucht einen Betrag und eine Währung."},
         {{"--all", "--input", "a", "1", "DEM"},
          "--all rechnet einen Betrag um und passt nicht zu --csv oder --input."},
-        {{"--header", "DEM", "EUR"}, "--delimiter, --column und --header gelten nur mit --csv."},
+        {{"--header", "DEM", "EUR"},
+         "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
+        {{"--replace", "DEM", "EUR"},
+         "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
         {{"--csv", "--delimiter", "\"", "DEM", "EUR"},
          "Ungültiges Trennzeichen: \" (erlaubt ist ein ASCII-Zeichen außer Anführungszeichen und "
          "Zeilenende)"},
@@ -514,7 +517,7 @@ TEST(Batch, OneOutputLinePerRecord)
         {"lines never cross inputs", {}, {{"1", 0}, {"2\n", 0}}, "0,51\n1,02\n", "", 0},
         {"rows never cross inputs", {"--csv"}, {{"1", 0}, {"2", 0}}, "1;0,51\n2;1,02", "", 0},
         {"nor does an open quote",
-         {"--csv"},
+         {"--csv", "--column", "1"},
          {{"\"1", 0}, {"2\n", 0}},
          "\"1;\n2;1,02\n",
          "zelvar-convert: in1:1: Anführungszeichen nicht geschlossen.\n",
@@ -525,7 +528,12 @@ TEST(Batch, OneOutputLinePerRecord)
          Bom + "B;EUR\n2;1,02\n" + Bom + "A;B;EUR\n;1;0,51\n",
          "",
          0},
-        {"text after a closing quote", {"--csv"}, {{"\"1\"5;x\n", 0}}, "\"1\"5;x;7,67\n", "", 0},
+        {"text after a closing quote",
+         {"--csv", "--column", "1"},
+         {{"\"1\"5;x\n", 0}},
+         "\"1\"5;x;7,67\n",
+         "",
+         0},
         {"a failed read converts nothing of the unfinished line",
          {},
          {{"1\n2", EIO}, {"1\n", 0}},
@@ -565,6 +573,22 @@ TEST(Batch, OverlongRecordsLeaveTheirLineEmpty)
     EXPECT_EQ(csv.Out, "\n2;1,02\n");
     EXPECT_EQ(csv.Err, "zelvar-convert: in1:1: Datensatz mit 12 Bytes ist länger als 8 Bytes "
                        "und wird übersprungen.\n");
+    // An overlong header is still the header: the record after it is data.
+    const TBatchRun header =
+        RunBatchOn({"--csv", "--header", "--column", "2"}, {{"abcdefghij;x\n1;2\n", 0}}, limits);
+    EXPECT_EQ(header.Out, "\n1;2;1,02\n");
+    EXPECT_EQ(header.Err, "zelvar-convert: in1:1: Die Kopfzeile mit 12 Bytes ist länger als 8 "
+                          "Bytes und wird übersprungen.\n");
+    EXPECT_EQ(header.ExitCode, 1);
+    // Without it a named column cannot be found: that input is left out, the next converted.
+    const TBatchRun named =
+        RunBatchOn({"--csv", "--column", "B"}, {{"abcdefghij;B\n1;2\n", 0}, {"B\n2\n", 0}}, limits);
+    EXPECT_EQ(named.Out, "B;EUR\n2;1,02\n");
+    EXPECT_EQ(named.Err,
+              "zelvar-convert: in1:1: Die Kopfzeile mit 12 Bytes ist länger als 8 Bytes und wird "
+              "übersprungen.\nzelvar-convert: in1: Ohne Kopfzeile sind die genannten Spalten nicht "
+              "zu finden; die Datei wird übersprungen.\n");
+    EXPECT_EQ(named.ExitCode, 1);
 }
 
 TEST(Terminal, OneEscapingRule)
