@@ -20,11 +20,7 @@ public:
     }
 
     // False on failure, with Message() as the error display shows it.
-    bool Convert(std::string_view typed)
-    {
-        Zelvar::AssignUtf8(FTyped, typed);
-        return FConverter.Convert(FTyped);
-    }
+    bool Convert(std::string_view typed) { return FConverter.ConvertUtf8(typed); }
 
     // The result field's text (two decimals) or the hint's general text (full precision),
     // appended as UTF-8.
@@ -42,5 +38,5 @@ public:
 
 private:
     Zelvar::TAmountConverter FConverter;
-    std::u16string FTyped, FText;
+    std::u16string FText;
 };

@@ -4,13 +4,14 @@
 #include "core/typedamount.h"
 
 #include "core/exceptions.h"
-#include "core/floattext.h"
 #include "core/qtext.h"
 #include "core/ratetable.h"
 #include "core/zelvar.h"
+#include "engine/reading.h"
 #include "engine/text.h"
 
 #include <exception>
+#include <utility>
 
 namespace Zelvar
 {
@@ -52,7 +53,8 @@ bool IsBlankAmount(const QString &typed)
 }
 
 void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,
-                 std::optional<TOutputCurrency> output, QString typed, const TFormatSettings &fs)
+                 std::optional<TOutputCurrency> output, const QString &typed,
+                 const TFormatSettings &fs)
 {
     // An impossible currency is refused before anything is assigned: its refusal is no failing
     // recalculation and must never be held back and then cleared by the amount.
@@ -74,10 +76,12 @@ void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,
     if (output)
         recalculate([&] { zelvar.setOutputCurrency(*output); });
 
-    // Emptiness is judged without the blanks and control characters, but the reading sees them.
-    typed.replace(u'.', u',');
-    if (!IsBlankAmount(typed)) {
-        zelvar.setInputValue(StrToFloat(typed, fs));
+    // The amount field's rules are the engine's, shared with its amount converter.
+    std::optional<double> amount;
+    if (TRefusal refusal; !ReadTypedAmount(View(typed), fs.Decimal, amount, refusal))
+        RaiseEngineError(TEngineError(refusal.Fault, std::move(refusal.Message)));
+    if (amount) {
+        zelvar.setInputValue(*amount);
         held = nullptr;
     }
     if (held)

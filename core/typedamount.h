@@ -37,9 +37,10 @@ bool IsBlankAmount(const QString &typed);
 
 // Assigns the input currency and the output currency (each only when given), then the typed
 // amount, each through its setter, so the converter recalculates after every assignment. The
-// amount is read as the amount field reads it: every "." becomes "," first (the dot always
-// counts as the decimal mark), and a blank text leaves the amount in force; otherwise the
-// replaced text, blanks and control characters kept, is read with StrToFloat.
+// amount is read as the amount field reads it, by the engine's rules (ReadTypedAmount): every
+// "." becomes "," first (the dot always counts as the decimal mark), and a blank text leaves
+// the amount in force; otherwise the replaced text, blanks and control characters kept, is read
+// as StrToFloat reads it. A text longer than the field's 32,767 characters is refused unread.
 //
 // A currency value outside the lists is refused (EArgumentError) before anything is assigned.
 // Otherwise throws what the reading or the last recalculation throws. A failing recalculation
@@ -47,6 +48,7 @@ bool IsBlankAmount(const QString &typed);
 // currency assignment fails until the new amount is in; any later successful recalculation
 // clears it.
 void AssignTyped(TZelvar &zelvar, std::optional<TInputCurrency> input,
-                 std::optional<TOutputCurrency> output, QString typed, const TFormatSettings &fs);
+                 std::optional<TOutputCurrency> output, const QString &typed,
+                 const TFormatSettings &fs);
 
 } // namespace Zelvar

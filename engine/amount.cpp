@@ -8,18 +8,11 @@
 #include "engine/messages.h"
 #include "engine/text.h"
 
-#include <algorithm>
-
 namespace Zelvar
 {
 
 namespace
 {
-
-double RateOf(const TCurrency &currency)
-{
-    return &currency == &Euro() ? 1.0 : ReadDouble(Utf8ToUtf16(currency.RateText), u',');
-}
 
 // As many significant digits as the window's hint.
 constexpr int GeneralPrecision = 15;
@@ -32,41 +25,77 @@ constexpr TSeparators PlainSeparators{u'.', 0};
 TAmountConverter::TAmountConverter(const TCurrency &from, const TCurrency &to,
                                    const TAmountOptions &options)
     : FOptions(options), FSeparators(options.PlainOutput ? PlainSeparators : GermanSeparators),
-      FLegal(from, to, options.EuroDecimals), FInputRate(RateOf(from)), FOutputRate(RateOf(to)),
-      FFrom(from)
+      FLegal(from, to, options.EuroDecimals), FInputRate(TableRate(from)),
+      FOutputRate(TableRate(to)), FFrom(from)
 {
     FResult.Decimals = to.Decimals;
 }
 
+bool TAmountConverter::Read(std::u16string_view typed)
+{
+    switch (FOptions.Reading) {
+    case TReading::Window:
+        // The window's field: its rules are the component's (ReadTypedAmount).
+        if (FOptions.Legal) {
+            std::optional<TDecimal> decimal;
+            if (!ReadTypedDecimal(typed, u',', decimal, FRefusal))
+                return false;
+            if (decimal)
+                FDecimal = std::move(*decimal);
+            return true;
+        } else {
+            std::optional<double> amount;
+            if (!ReadTypedAmount(typed, u',', amount, FRefusal))
+                return false;
+            if (amount)
+                FAmount = *amount;
+            return true;
+        }
+    case TReading::German:
+        if (!ReadWrittenAmount(typed, FWritten, FRefusal))
+            return false;
+        // Never converted as the wrong currency.
+        if (FWritten.Currency && FWritten.Currency != &FFrom) {
+            FRefusal.Fault = TFault::Convert;
+            FRefusal.Message = OtherCurrencyText(typed, FWritten.Currency->Name,
+                                                 FWritten.Currency->Code, FFrom.Name, FFrom.Code);
+            return false;
+        }
+        FDecimal = std::move(FWritten.Amount);
+        break;
+    case TReading::Plain:
+        if (!ReadAmount(typed, TReading::Plain, FDecimal, FRefusal))
+            return false;
+        break;
+    }
+    if (FOptions.Legal)
+        return true;
+    std::optional<double> amount;
+    try {
+        amount = DecimalToDouble(FDecimal);
+    } catch (const TEngineError &e) { // beyond the double range
+        FRefusal.Fault = e.Fault();
+        FRefusal.Message = e.Message();
+        return false;
+    }
+    if (!amount) { // beyond the extended range, which the window cannot read
+        FRefusal.Fault = TFault::Convert;
+        FRefusal.Message = NotAnAmountText(typed);
+        return false;
+    }
+    FAmount = *amount;
+    return true;
+}
+
 bool TAmountConverter::Convert(std::u16string_view typed)
 {
+    // A refusal is the common failure, in a batch perhaps on every line: told without an
+    // exception.
+    if (!Read(typed)) {
+        FMessage = WithFinalDot(FRefusal.Message);
+        return false;
+    }
     try {
-        // A blank amount field keeps the amount in force.
-        if (FOptions.Reading != TReading::Window || !IsBlank(typed)) {
-            if (FOptions.Reading == TReading::German) {
-                TWrittenAmount written = ReadWrittenAmount(typed);
-                // Never converted as the wrong currency.
-                if (written.Currency && written.Currency != &FFrom)
-                    throw TEngineError(TFault::Convert,
-                                       OtherCurrencyText(typed, written.Currency->Name,
-                                                         written.Currency->Code, FFrom.Name,
-                                                         FFrom.Code));
-                FDecimal = std::move(written.Amount);
-            } else {
-                FDecimal = ReadAmount(typed, FOptions.Reading);
-            }
-            if (!FOptions.Legal) {
-                const std::optional<double> amount = DecimalToDouble(FDecimal);
-                if (!amount) { // beyond the extended range, which the window cannot read
-                    if (FOptions.Reading != TReading::Window)
-                        throw TEngineError(TFault::Convert, NotAnAmountText(typed));
-                    std::u16string shown(typed);
-                    std::replace(shown.begin(), shown.end(), u'.', u',');
-                    throw TEngineError(TFault::Convert, NotANumberText(shown));
-                }
-                FAmount = *amount;
-            }
-        }
         if (FOptions.Legal)
             FLegal.Convert(FDecimal, FResult);
         else
@@ -76,6 +105,19 @@ bool TAmountConverter::Convert(std::u16string_view typed)
         FMessage = WithFinalDot(e.Message());
         return false;
     }
+}
+
+bool TAmountConverter::ConvertUtf8(std::string_view typed)
+{
+    // No UTF-8 sequence gives more UTF-16 code units than it has bytes.
+    if (typed.size() > MaxAmountLength) {
+        if (const std::size_t length = Utf16Length(typed); length > MaxAmountLength) {
+            FMessage = WithFinalDot(TooLongText(length, MaxAmountLength));
+            return false;
+        }
+    }
+    AssignUtf8(FTyped, typed);
+    return Convert(FTyped);
 }
 
 void TAmountConverter::AppendText(std::u16string &out) const

@@ -58,6 +58,10 @@ public:
     // Reads a typed amount and converts it. False on failure, with Message() as the error
     // display shows it (final dot included); the texts then keep the last result that completed.
     bool Convert(std::u16string_view typed);
+    // The same for UTF-8, as files and the browser page give it (each invalid sequence becomes
+    // U+FFFD). Its length is judged before it is copied: a text of more than MaxAmountLength
+    // characters costs no memory, however long.
+    bool ConvertUtf8(std::string_view typed);
 
     // The result: as the result field shows it (two decimals), or with Legal the exact figure
     // in the target's sub-unit.
@@ -74,6 +78,10 @@ public:
     double Value() const { return FValue; }
 
 private:
+    // Reads the typed text into FDecimal, or FAmount for the window's arithmetic; a blank text
+    // in the window's reading keeps them. False with FRefusal.
+    bool Read(std::u16string_view typed);
+
     TAmountOptions FOptions;
     TSeparators FSeparators;
     TLegalConversion FLegal;
@@ -83,6 +91,9 @@ private:
     TDecimal FDecimal;
     TLegalAmount FResult;
     mutable TLegalConversion::TSignificant FExact; // a buffer for the general text
+    TWrittenAmount FWritten;
+    TRefusal FRefusal;
+    std::u16string FTyped; // ConvertUtf8's text, its buffer kept from amount to amount
     std::u16string FMessage;
 };
 

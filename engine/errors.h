@@ -19,6 +19,14 @@ enum class TFault {
     Argument,   // a value that cannot be taken at all
 };
 
+// A failure told without an exception: the readings report refusals this way, so that a batch
+// of refused lines costs about what a batch of good ones does (a thrown exception costs more
+// than reading the amount).
+struct TRefusal {
+    TFault Fault = TFault::Convert;
+    std::u16string Message; // without a final dot
+};
+
 class TEngineError : public std::exception
 {
 public:

@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "engine/messages.h"
 #include "engine/numbertext.h"
+#include "engine/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,9 +20,12 @@ namespace Zelvar
 namespace
 {
 
-[[noreturn]] void Refuse(std::u16string message)
+// Every reading reports its refusal through this, without an exception: false, for `return`.
+bool Refuse(TRefusal &refusal, std::u16string message)
 {
-    throw TEngineError(TFault::Convert, std::move(message));
+    refusal.Fault = TFault::Convert;
+    refusal.Message = std::move(message);
+    return false;
 }
 
 bool IsDigit(char16_t c)
@@ -73,7 +77,7 @@ std::size_t PositionOf(std::u16string_view text, std::size_t index)
 // The grouping of the number text[begin, end) (no sign, no mark), once it has read as a
 // number without its separators. One kind of separator; the first group has 1 to 3 digits and
 // no leading zero, every later one exactly 3; none after the integer part; no exponent.
-void CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end)
+bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end, TRefusal &refusal)
 {
     std::size_t firstAt = std::u16string_view::npos;
     for (std::size_t k = begin; k < end; ++k) {
@@ -82,13 +86,14 @@ void CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end)
         if (firstAt == std::u16string_view::npos)
             firstAt = k;
         else if (text[k] != text[firstAt])
-            Refuse(MixedSeparatorsText(text, PositionOf(text, firstAt), PositionOf(text, k)));
+            return Refuse(
+                refusal, MixedSeparatorsText(text, PositionOf(text, firstAt), PositionOf(text, k)));
     }
     if (firstAt == std::u16string_view::npos)
-        return;
+        return true;
     const char16_t separator = text[firstAt];
     const auto refuseAt = [&](std::size_t k) {
-        Refuse(MisplacedSeparatorText(text, PositionOf(text, k), separator));
+        return Refuse(refusal, MisplacedSeparatorText(text, PositionOf(text, k), separator));
     };
 
     std::size_t i = begin;
@@ -107,22 +112,23 @@ void CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end)
             if (first && k == intEnd)
                 break; // no separator in the integer part
             // A bad first group is the first separator's fault; a short later one the one before.
-            refuseAt(first ? k : groupStart - 1);
+            return refuseAt(first ? k : groupStart - 1);
         }
         first = false;
         groupStart = k + 1;
     }
     for (std::size_t k = intEnd; k < end; ++k)
         if (text[k] == separator)
-            refuseAt(k);
+            return refuseAt(k);
     for (std::size_t k = intEnd; k < end; ++k)
         if (text[k] == u'E' || text[k] == u'e')
-            Refuse(GroupedExponentText(text, separator));
+            return Refuse(refusal, GroupedExponentText(text, separator));
+    return true;
 }
 
-TWrittenAmount ReadWritten(std::u16string_view text)
+bool ReadWritten(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal)
 {
-    TWrittenAmount result;
+    const TCurrency *currency = nullptr;
     std::size_t b = 0, e = text.size();
     const auto trim = [&] {
         while (b < e && IsOuterBlank(text[b]))
@@ -144,7 +150,7 @@ TWrittenAmount ReadWritten(std::u16string_view text)
             trim();
             continue;
         }
-        if (result.Currency)
+        if (currency)
             break;
         std::size_t skip = 0;
         if (v.size() > 1 && IsSign(v[0])) {
@@ -153,14 +159,14 @@ TWrittenAmount ReadWritten(std::u16string_view text)
                 ++skip;
         }
         if (const TCurrencyMark m = CurrencyMarkAt(v.substr(skip), false); m.Currency) {
-            result.Currency = m.Currency;
+            currency = m.Currency;
             markSign = skip > 0 ? v[0] : 0;
             b += skip + m.Length;
             trim();
             continue;
         }
         if (const TCurrencyMark m = CurrencyMarkAt(v, true); m.Currency) {
-            result.Currency = m.Currency;
+            currency = m.Currency;
             e -= m.Length;
             trim();
             continue;
@@ -178,11 +184,11 @@ TWrittenAmount ReadWritten(std::u16string_view text)
     char16_t sign = markSign;
     if (b < e && IsSign(text[b])) {
         if (sign != 0)
-            Refuse(TwoSignsText(text));
+            return Refuse(refusal, TwoSignsText(text));
         sign = text[b++];
     }
     if (int(sign != 0) + int(bracketed) + int(trailingMinus) > 1)
-        Refuse(TwoSignsText(text));
+        return Refuse(refusal, TwoSignsText(text));
 
     // The number without its separators must be in the window's grammar first: a text that is
     // no number either way gets the general message, one that only misplaces a separator is
@@ -193,62 +199,148 @@ TWrittenAmount ReadWritten(std::u16string_view text)
         if (!IsSeparator(text[k]))
             digits += text[k];
     if (digits.empty() || IsSign(digits[0]))
-        Refuse(NotAnAmountText(text));
+        return Refuse(refusal, NotAnAmountText(text));
     std::optional<TDecimal> decimal = ParseNumberText(digits, u',');
     if (!decimal)
-        Refuse(NotAnAmountText(text));
-    CheckGrouping(text, b, e);
+        return Refuse(refusal, NotAnAmountText(text));
+    if (!CheckGrouping(text, b, e, refusal))
+        return false;
     decimal->Negative = sign == u'-' || sign == u'\u2212' || bracketed || trailingMinus;
-    result.Amount = std::move(*decimal);
-    return result;
+    out.Amount = std::move(*decimal);
+    out.Currency = currency;
+    return true;
 }
 
-TDecimal ReadPlain(std::u16string_view text)
+bool ReadPlain(std::u16string_view text, TDecimal &out, TRefusal &refusal)
 {
-    if (std::optional<TDecimal> decimal = ParseNumberText(text, u'.'))
-        return std::move(*decimal);
+    if (std::optional<TDecimal> decimal = ParseNumberText(text, u'.')) {
+        out = std::move(*decimal);
+        return true;
+    }
     if (const std::size_t comma = text.find(u',');
         comma != std::u16string_view::npos && ParseNumberText(Without(text, u','), u'.'))
-        Refuse(CommaNotAllowedText(text, comma + 1)); // ASCII: the index is the position
-    Refuse(NotAnAmountText(text));
+        return Refuse(refusal, CommaNotAllowedText(text, comma + 1)); // ASCII: index is position
+    return Refuse(refusal, NotAnAmountText(text));
 }
 
-TDecimal ReadAsWindow(std::u16string_view text)
+// The window's field: every dot a comma, then its grammar; a refusal quotes the changed text.
+bool ReadAsWindow(std::u16string_view text, char16_t decimalSeparator, TDecimal &out,
+                  TRefusal &refusal)
 {
     if (text.find(u'.') == std::u16string_view::npos) {
-        if (std::optional<TDecimal> decimal = ParseNumberText(text, u','))
-            return std::move(*decimal);
-        Refuse(NotANumberText(text));
+        if (std::optional<TDecimal> decimal = ParseNumberText(text, decimalSeparator)) {
+            out = std::move(*decimal);
+            return true;
+        }
+        return Refuse(refusal, NotANumberText(text));
     }
     std::u16string typed(text);
     std::replace(typed.begin(), typed.end(), u'.', u',');
-    if (std::optional<TDecimal> decimal = ParseNumberText(typed, u','))
-        return std::move(*decimal);
-    Refuse(NotANumberText(typed));
+    if (std::optional<TDecimal> decimal = ParseNumberText(typed, decimalSeparator)) {
+        out = std::move(*decimal);
+        return true;
+    }
+    return Refuse(refusal, NotANumberText(typed));
+}
+
+// True, with the refusal, for a text longer than the window's field: judged before anything is
+// copied.
+bool TooLong(std::u16string_view text, TRefusal &refusal)
+{
+    if (text.size() <= MaxAmountLength)
+        return false;
+    Refuse(refusal, TooLongText(text.size(), MaxAmountLength));
+    return true;
+}
+
+[[noreturn]] void Throw(TRefusal &refusal)
+{
+    throw TEngineError(refusal.Fault, std::move(refusal.Message));
 }
 
 } // namespace
 
+bool ReadWrittenAmount(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal)
+{
+    return !TooLong(text, refusal) && ReadWritten(text, out, refusal);
+}
+
 TWrittenAmount ReadWrittenAmount(std::u16string_view text)
 {
-    if (text.size() > MaxAmountLength)
-        Refuse(TooLongText(text.size(), MaxAmountLength));
-    return ReadWritten(text);
+    TWrittenAmount out;
+    TRefusal refusal;
+    if (!ReadWrittenAmount(text, out, refusal))
+        Throw(refusal);
+    return out;
+}
+
+bool ReadAmount(std::u16string_view text, TReading reading, TDecimal &out, TRefusal &refusal)
+{
+    if (TooLong(text, refusal))
+        return false;
+    switch (reading) {
+    case TReading::German: {
+        TWrittenAmount written;
+        if (!ReadWritten(text, written, refusal))
+            return false;
+        out = std::move(written.Amount);
+        return true;
+    }
+    case TReading::Window:
+        return ReadAsWindow(text, u',', out, refusal);
+    case TReading::Plain:
+        return ReadPlain(text, out, refusal);
+    }
+    return Refuse(refusal, NotAnAmountText(text));
 }
 
 TDecimal ReadAmount(std::u16string_view text, TReading reading)
 {
-    if (text.size() > MaxAmountLength)
-        Refuse(TooLongText(text.size(), MaxAmountLength));
-    switch (reading) {
-    case TReading::German:
-        return ReadWritten(text).Amount;
-    case TReading::Window:
-        return ReadAsWindow(text);
-    case TReading::Plain:
-        return ReadPlain(text);
+    TDecimal out;
+    TRefusal refusal;
+    if (!ReadAmount(text, reading, out, refusal))
+        Throw(refusal);
+    return out;
+}
+
+bool ReadTypedDecimal(std::u16string_view typed, char16_t decimalSeparator,
+                      std::optional<TDecimal> &amount, TRefusal &refusal)
+{
+    amount.reset();
+    if (TooLong(typed, refusal))
+        return false;
+    // Judged without the dots' change: neither a dot nor a comma is blank.
+    if (IsBlank(typed))
+        return true;
+    amount.emplace();
+    if (ReadAsWindow(typed, decimalSeparator, *amount, refusal))
+        return true;
+    amount.reset();
+    return false;
+}
+
+bool ReadTypedAmount(std::u16string_view typed, char16_t decimalSeparator,
+                     std::optional<double> &amount, TRefusal &refusal)
+{
+    amount.reset();
+    std::optional<TDecimal> decimal;
+    if (!ReadTypedDecimal(typed, decimalSeparator, decimal, refusal))
+        return false;
+    if (!decimal)
+        return true;
+    try {
+        amount = DecimalToDouble(*decimal);
+    } catch (const TEngineError &e) { // beyond the double range: rare enough to be thrown
+        refusal.Fault = e.Fault();
+        refusal.Message = e.Message();
+        return false;
     }
-    Refuse(NotAnAmountText(text));
+    if (!amount) { // beyond the extended range, which the window cannot read
+        std::u16string shown(typed);
+        std::replace(shown.begin(), shown.end(), u'.', u',');
+        return Refuse(refusal, NotANumberText(shown));
+    }
+    return true;
 }
 
 } // namespace Zelvar

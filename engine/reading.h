@@ -7,9 +7,11 @@
 #pragma once
 
 #include "engine/currencies.h"
+#include "engine/errors.h"
 #include "engine/extended.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace Zelvar
@@ -47,6 +49,8 @@ inline constexpr std::size_t MaxAmountLength = 32767;
 // text is outside every grammar; the window's rule that a blank field keeps the amount in force
 // belongs to the caller.
 TDecimal ReadAmount(std::u16string_view text, TReading reading);
+// The same without an exception: false with the refusal; `out` is set only on success.
+bool ReadAmount(std::u16string_view text, TReading reading, TDecimal &out, TRefusal &refusal);
 
 // An amount in the German reading with the currency written beside it, if any.
 struct TWrittenAmount {
@@ -55,5 +59,25 @@ struct TWrittenAmount {
 };
 // Reads as ReadAmount(text, TReading::German), keeping the currency mark; the same refusals.
 TWrittenAmount ReadWrittenAmount(std::u16string_view text);
+bool ReadWrittenAmount(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal);
+
+// The window's amount field, whose rules the component's AssignTyped and the amount converter's
+// window reading share:
+// - a blank text (codes 0 to 32 only, the empty one too) is no amount: it keeps the amount in
+//   force, and `amount` is left empty;
+// - otherwise every '.' becomes ',' first (the dot always counts as the decimal mark), and a
+//   refusal quotes the text so changed: "'1,000,50' ist kein gültiger Gleitkommawert";
+// - that text is read by the window's grammar with `decimalSeparator` (the locale's, ',' for
+//   the built-in rates) and rounded to the extended format and then to a double, as StrToFloat
+//   reads it.
+// False with the refusal: more than MaxAmountLength characters (TooLongText, before anything
+// is copied), outside the grammar or beyond the extended range (TFault::Convert,
+// NotANumberText), beyond the double range (TFault::Overflow).
+bool ReadTypedAmount(std::u16string_view typed, char16_t decimalSeparator,
+                     std::optional<double> &amount, TRefusal &refusal);
+// The same rules giving the exact value, for the law's rounding: nothing is rounded, so only the
+// grammar and the length refuse.
+bool ReadTypedDecimal(std::u16string_view typed, char16_t decimalSeparator,
+                      std::optional<TDecimal> &amount, TRefusal &refusal);
 
 } // namespace Zelvar

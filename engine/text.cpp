@@ -151,6 +151,24 @@ void AssignUtf8(std::u16string &out, std::string_view utf8)
     }
 }
 
+std::size_t Utf16Length(std::string_view utf8)
+{
+    std::size_t length = 0;
+    for (std::size_t k = 0; k < utf8.size(); ++length) {
+        if (static_cast<unsigned char>(utf8[k]) < 0x80) {
+            ++k;
+            continue;
+        }
+        char32_t cp = 0;
+        std::size_t bad = 1;
+        const std::size_t len = DecodeOne(utf8, k, cp, bad);
+        k += len == 0 ? bad : len;
+        if (len == 4)
+            ++length; // a surrogate pair
+    }
+    return length;
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8)
 {
     std::u16string out;

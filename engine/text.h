@@ -15,6 +15,8 @@ namespace Zelvar
 // U+FFFD; nothing is dropped, a byte order mark included.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 void AssignUtf8(std::u16string &out, std::string_view utf8);
+// The number of UTF-16 code units Utf8ToUtf16 gives, counted without converting.
+std::size_t Utf16Length(std::string_view utf8);
 
 // UTF-16 to UTF-8, appended; a lone surrogate becomes U+FFFD.
 void AppendUtf8(std::string &out, std::u16string_view text);
