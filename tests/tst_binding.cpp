@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The browser page's binding, compiled natively: the C functions the page's script calls, with
+// their default (the law), the window's arithmetic on flag bit 0, the texts they leave, the
+// length limit judged on the UTF-8 bytes, a NUL inside the amount and the escaping of what a
+// message quotes. The law's figures come from tests/tools/legal.py.
+#include "web/binding.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+
+struct TCall {
+    int Code;
+    std::string Text, General;
+};
+
+TCall Call(const std::string &amount, const char *from, const char *to, int flags = 0)
+{
+    const int code = zelvar_convert_bytes(amount.data(), int(amount.size()), from, to, flags);
+    return {code, zelvar_text(0), zelvar_text(1)};
+}
+
+void ExpectCall(const TCall &got, int code, const std::string &text, const std::string &general)
+{
+    EXPECT_EQ(got.Code, code);
+    EXPECT_EQ(got.Text, text);
+    EXPECT_EQ(got.General, general);
+}
+
+} // namespace
+
+TEST(Binding, TheLawByDefaultTheWindowOnBitZero)
+{
+    struct Row {
+        const char *Amount, *From, *To;
+        int Flags, Code;
+        const char *Text, *General;
+    };
+    const Row rows[] = {
+        // The law: 977,915 DEM rounds away from zero; the window's double is just below it.
+        {"500", "EUR", "DEM", 0, 0, "977,92", "977,915"},
+        {"500", "EUR", "DEM", 1, 0, "977,91", "977,915"},
+        {"-500", "eur", "dem", 0, 0, "-977,92", "-977,915"},
+        // German grouping for the law, every dot a comma for the window.
+        {"2.000", "DEM", "EUR", 0, 0, "1.022,58", "1022,58376239244"},
+        {"2.000", "DEM", "EUR", 1, 0, "1,02", "1,02258376239244"},
+        {"1 234,56 DM", "DEM", "EUR", 0, 0, "631,22", "631,220504849603"},
+        {"1", "EUR", "ITL", 0, 0, "1.936", "1936,27"},
+        {"1,005", "EUR", "EUR", 0, 0, "1,01", "1,005"},
+        {"1,005", "EUR", "EUR", 1, 0, "1,00", "1,005"},
+        // Other flag bits change nothing.
+        {"500", "EUR", "DEM", 2, 0, "977,92", "977,915"},
+        {"500", "EUR", "DEM", 3, 0, "977,91", "977,915"},
+        // Refusals, each reading's own message with its final dot.
+        {"2.5", "DEM", "EUR", 0, 1,
+         "'2.5' ist kein gültiger Betrag: Der Punkt an Stelle 2 trennt keine Tausendergruppen; "
+         "das Dezimalzeichen ist das Komma.",
+         ""},
+        {"1.000,50", "EUR", "EUR", 1, 1, "'1,000,50' ist kein gültiger Gleitkommawert.", ""},
+        {"", "EUR", "EUR", 0, 1, "'' ist kein gültiger Betrag.", ""},
+        {"1E309", "EUR", "EUR", 1, 1, "Gleitkommaüberlauf.", ""},
+        // Codes outside the table: nothing to show.
+        {"1", "XXX", "EUR", 0, 2, "", ""},
+        {"1", "EUR", "", 0, 2, "", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.Amount) + " " + row.From + " > " + row.To + " flags " +
+                     std::to_string(row.Flags));
+        ExpectCall(Call(row.Amount, row.From, row.To, row.Flags), row.Code, row.Text, row.General);
+        // The C string form gives the same for a text without NUL.
+        EXPECT_EQ(zelvar_convert(row.Amount, row.From, row.To, row.Flags), row.Code);
+        EXPECT_EQ(std::string(zelvar_text(0)), row.Text);
+    }
+}
+
+TEST(Binding, AFailureLeavesNothingOfTheResultBefore)
+{
+    // The law's value before its last rounding, 51,12918811962184…
+    ExpectCall(Call("100", "DEM", "EUR"), 0, "51,13", "51,1291881196218");
+    ExpectCall(Call("x", "DEM", "EUR"), 1, "'x' ist kein gültiger Betrag.", "");
+    ExpectCall(Call("100", "DEM", "EUR"), 0, "51,13", "51,1291881196218");
+    ExpectCall(Call("1", "DEM", "BOGUS"), 2, "", "");
+    // A blank field does not bring back the amount before, not even as the window.
+    ExpectCall(Call("100", "DEM", "EUR", 1), 0, "51,13", "51,1291881196219");
+    ExpectCall(Call(" ", "DEM", "EUR", 1), 0, "0,00", "0");
+}
+
+TEST(Binding, TheLengthIsJudgedBeforeTheTextIsCopied)
+{
+    const std::string tooLong = "Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens 32.767.";
+    const std::string euro = "\xE2\x82\xAC", grin = "\xF0\x9F\x98\x80"; // 1 and 2 UTF-16 units
+    std::string euros;
+    for (int k = 0; k < 32767; ++k)
+        euros += euro;
+    struct Row {
+        std::string Amount;
+        int Code;
+        std::string Text;
+    };
+    const Row rows[] = {
+        {std::string(32767, '0'), 0, "0,00"},
+        {std::string(32768, '0'), 1, tooLong},
+        // 98,301 bytes, but 32,767 characters: read, and refused as no amount.
+        {euros, 1, "'" + euros + "' ist kein gültiger Betrag."},
+        {euros + euro, 1, tooLong},
+        // A character beyond the first 65,536 counts twice, as in the window's field.
+        {[&] {
+             std::string s;
+             for (int k = 0; k < 16384; ++k)
+                 s += grin;
+             return s;
+         }(),
+         1, tooLong},
+        // The paste that once ran the page out of its stack.
+        {std::string(1310720, '1'), 1,
+         "Der Betrag hat 1.310.720 Zeichen; erlaubt sind höchstens 32.767."},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Amount.size());
+        const TCall got = Call(row.Amount, "DEM", "EUR");
+        EXPECT_EQ(got.Code, row.Code);
+        EXPECT_EQ(got.Text, row.Text);
+        EXPECT_EQ(got.General, row.Code == 0 ? "0" : "");
+    }
+}
+
+TEST(Binding, QuotesAsTheCommandLineDoes)
+{
+    const std::string nul("1\0"
+                          "2",
+                          3);
+    struct Row {
+        std::string Amount;
+        std::string Message;
+    };
+    const Row rows[] = {
+        // NUL is refused, not taken for the end of the amount.
+        {nul, "'1?2' ist kein gültiger Betrag."},
+        {std::string(1, '\0'), "'?' ist kein gültiger Betrag."},
+        // Controls and the C1 control sequence introducer as "?", a line feed too.
+        {"1\x1b[2J", "'1?[2J' ist kein gültiger Betrag."},
+        {"1\n2", "'1?2' ist kein gültiger Betrag."},
+        {"\xC2\x9B"
+         "5",
+         "'?5' ist kein gültiger Betrag."},
+        // A lone surrogate reaches the binding as TextEncoder writes it, U+FFFD; the bytes of
+        // one (no UTF-8) each become U+FFFD, as zelvar-convert reads them.
+        {"1\xEF\xBF\xBD", "'1\xEF\xBF\xBD' ist kein gültiger Betrag."},
+        {"1\xED\xA0\x80", "'1\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD' ist kein gültiger Betrag."},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Amount);
+        ExpectCall(Call(row.Amount, "DEM", "EUR"), 1, row.Message, "");
+    }
+    // As a C string, the amount ends at its NUL.
+    EXPECT_EQ(zelvar_convert(nul.c_str(), "DEM", "EUR", 0), 0);
+    EXPECT_EQ(std::string(zelvar_text(0)), "0,51");
+}
+
+TEST(Binding, TheCurrencyTable)
+{
+    const std::string table = zelvar_currencies();
+    EXPECT_EQ(table.substr(0, table.find('\n')), "EUR\tEuro\t1\t1999-01-01\t2");
+    EXPECT_NE(table.find("\nITL\tItalienische Lira\t1936,27\t1999-01-01\t0\n"), std::string::npos);
+    EXPECT_NE(table.find("\nBGN\tBulgarischer Lew\t1,95583\t2026-01-01\t2\n"), std::string::npos);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 22);
+}
