@@ -83,7 +83,11 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
     FFromColumn = -1;
     FCheckFirst = csv && !FOptions.ColumnGiven;
     bool headerPending = csv && FOptions.Header;
-    TReader reader(input, csv, FOptions.Delimiter, FLimits, [this] { FOut.Flush(); });
+    // Before waiting for input, what is done so far reaches the user: results and messages.
+    TReader reader(input, csv, FOptions.Delimiter, FLimits, [this] {
+        FOut.Flush();
+        FErrors.Flush();
+    });
     // MPFR's exponent range switched once for the whole input, not twice for every amount.
     const Zelvar::TExtendedScope extended;
     while (reader.Next()) {
@@ -129,8 +133,8 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
     }
     if (reader.Error() != 0) {
         // The unfinished line is not converted: the run ends here.
-        FErrors.Line("zelvar-convert: " + FName + ": Lesefehler: " + ErrnoText(reader.Error()) +
-                     ".");
+        FErrors.Line("zelvar-convert: " + FName +
+                     ": Lesefehler: " + InputErrorText(reader.Error()) + ".");
         FFailed = true;
         return false;
     }
