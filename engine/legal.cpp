@@ -58,6 +58,14 @@ bool RoundSmall(TUInt128 value, std::uint64_t num, std::uint64_t den, std::int64
         BitLength(den) + BitLength(down) > 127)
         return false;
     const TUInt128 n = value * num * up, d = TUInt128(den) * down;
+    constexpr TUInt128 Max64 = ~std::uint64_t(0);
+    if (n <= Max64 && d <= Max64) {
+        // Most amounts: 64-bit division, which the processor does, not a library call.
+        const std::uint64_t n64 = std::uint64_t(n), d64 = std::uint64_t(d);
+        const std::uint64_t q = n64 / d64, rest = n64 % d64;
+        result = q + (rest >= d64 - rest ? 1 : 0);
+        return true;
+    }
     result = n / d;
     const TUInt128 rest = n % d;
     if (rest >= d - rest)
@@ -108,10 +116,16 @@ void AssignDigits(std::string &out, TUInt128 value)
 {
     char buf[40];
     char *p = buf + sizeof buf;
-    do {
+    // 128-bit division is a library call: the low digits of a value that fits 64 bits without it.
+    while (value > ~std::uint64_t(0)) {
         *--p = char('0' + int(value % 10));
         value /= 10;
-    } while (value != 0);
+    }
+    std::uint64_t low = std::uint64_t(value);
+    do {
+        *--p = char('0' + int(low % 10));
+        low /= 10;
+    } while (low != 0);
     out.assign(p, buf + sizeof buf);
 }
 
@@ -261,22 +275,32 @@ void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
 {
     const std::string &units = amount.Units;
     const std::size_t decimals = std::size_t(std::max(amount.Decimals, 0));
-    if (amount.Negative)
-        out += u'-';
     // Leading zeros where the amount is below one unit: "0,05".
     const std::size_t padding = units.size() <= decimals ? decimals + 1 - units.size() : 0;
-    const std::size_t intCount = units.size() + padding - decimals;
+    const std::size_t digits = units.size() + padding;
+    const std::size_t intCount = digits - decimals;
     const bool grouped = separators.Thousand != 0;
+    const std::size_t length = (amount.Negative ? 1 : 0) + digits +
+                               (grouped ? (intCount - 1) / 3 : 0) + (decimals > 0 ? 1 : 0);
+    // Written in place: one resize instead of a check for every character.
+    const std::size_t at = out.size();
+    out.resize(at + length);
+    char16_t *p = out.data() + at;
+    if (amount.Negative)
+        *p++ = u'-';
+    const auto digit = [&](std::size_t k) {
+        return k < padding ? u'0' : char16_t(units[k - padding]);
+    };
     for (std::size_t k = 0; k < intCount; ++k) {
         if (grouped && k > 0 && (intCount - k) % 3 == 0)
-            out += separators.Thousand;
-        out += k < padding ? u'0' : char16_t(units[k - padding]);
+            *p++ = separators.Thousand;
+        *p++ = digit(k);
     }
     if (decimals == 0)
         return;
-    out += separators.Decimal;
-    for (std::size_t k = intCount; k < units.size() + padding; ++k)
-        out += k < padding ? u'0' : char16_t(units[k - padding]);
+    *p++ = separators.Decimal;
+    for (std::size_t k = intCount; k < digits; ++k)
+        *p++ = digit(k);
 }
 
 std::u16string FormatLegalAmount(const TLegalAmount &amount, const TSeparators &separators)

@@ -44,8 +44,10 @@ std::u16string Without(std::u16string_view text, char16_t removed)
 
 bool IsSeparator(char16_t c)
 {
-    return c == u'.' || c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\'' ||
-           c == u'\u2019';
+    // Digits, the common case, take the first two comparisons.
+    if (c < u'0')
+        return c == u'.' || c == u' ' || c == u'\'';
+    return c > u'\u007F' && (c == u'\u00A0' || c == u'\u202F' || c == u'\u2019');
 }
 
 // Blanks around the number and between it and a currency mark.
@@ -144,7 +146,8 @@ TWrittenAmount ReadWritten(std::u16string_view text)
             trim();
             continue;
         }
-        if (result.Currency)
+        // A mark stands at an end that is no digit: most amounts are looked at no further.
+        if (result.Currency || v.empty() || (IsDigit(v.front()) && IsDigit(v.back())))
             break;
         std::size_t skip = 0;
         if (v.size() > 1 && IsSign(v[0])) {
@@ -187,17 +190,23 @@ TWrittenAmount ReadWritten(std::u16string_view text)
     // The number without its separators must be in the window's grammar first: a text that is
     // no number either way gets the general message, one that only misplaces a separator is
     // told which.
+    const std::u16string_view number = text.substr(b, e - b);
+    const bool grouped = std::any_of(number.begin(), number.end(), IsSeparator);
     std::u16string digits;
-    digits.reserve(e - b);
-    for (std::size_t k = b; k < e; ++k)
-        if (!IsSeparator(text[k]))
-            digits += text[k];
-    if (digits.empty() || IsSign(digits[0]))
+    if (grouped) {
+        digits.reserve(number.size());
+        for (const char16_t c : number)
+            if (!IsSeparator(c))
+                digits += c;
+    }
+    const std::u16string_view ungrouped = grouped ? std::u16string_view(digits) : number;
+    if (ungrouped.empty() || IsSign(ungrouped[0]))
         Refuse(NotAnAmountText(text));
-    std::optional<TDecimal> decimal = ParseNumberText(digits, u',');
+    std::optional<TDecimal> decimal = ParseNumberText(ungrouped, u',');
     if (!decimal)
         Refuse(NotAnAmountText(text));
-    CheckGrouping(text, b, e);
+    if (grouped)
+        CheckGrouping(text, b, e);
     decimal->Negative = sign == u'-' || sign == u'\u2212' || bracketed || trailingMinus;
     result.Amount = std::move(*decimal);
     return result;
