@@ -160,6 +160,40 @@ void LeadingDigits(const mpz_t m, std::uint64_t num, std::uint64_t den, int prec
     digits.resize(std::size_t(precision) + 1);
 }
 
+// The same where everything fits 128 bits, as for most amounts; false when it does not.
+bool LeadingDigitsSmall(std::string_view amount, std::uint64_t num, std::uint64_t den,
+                        int precision, std::string &digits, std::int64_t &exponent)
+{
+    if (amount.size() > 19)
+        return false;
+    TUInt128 n = 0;
+    for (const char c : amount)
+        n = n * 10 + TUInt128(c - '0');
+    if (BitLength(n) + BitLength(num) > 127)
+        return false;
+    n *= num;
+    TUInt128 d = den;
+    const auto decimalLength = [](TUInt128 x) {
+        int length = 1;
+        while (length <= MaxTen128 && x >= PowersOfTen128[std::size_t(length)])
+            ++length;
+        return length;
+    };
+    // Exact lengths: the quotient has precision + 1 or + 2 digits.
+    const std::int64_t scale = precision + 1 - decimalLength(n) + decimalLength(d);
+    const std::size_t ten = std::size_t(scale < 0 ? -scale : scale);
+    if (ten > std::size_t(MaxTen128))
+        return false;
+    TUInt128 &scaled = scale >= 0 ? n : d;
+    if (BitLength(scaled) + BitLength(PowersOfTen128[ten]) > 127)
+        return false;
+    scaled *= PowersOfTen128[ten];
+    AssignDigits(digits, n / d);
+    exponent = std::int64_t(digits.size()) - 1 - scale;
+    digits.resize(std::size_t(precision) + 1);
+    return true;
+}
+
 } // namespace
 
 TLegalConversion::TLegalConversion(const TCurrency &from, const TCurrency &to, int euroDecimals)
@@ -227,11 +261,18 @@ void TLegalConversion::Exact(const TDecimal &amount, int precision, TSignificant
     result.Exponent = 0;
     if (amount.Digits.empty())
         return;
-    TBig value;
-    mpz_set_str(value.Value, amount.Digits.c_str(), 10);
     // amount = Digits × 10^Exponent; a step gives its value × Numerator / Denominator × 10^Ten
     // in the target's sub-units, that is × 10^(Ten - decimals) in its units.
     std::int64_t ten = amount.Exponent + FFirst.Ten;
+    std::int64_t exponent = 0;
+    if (!FTwoSteps && LeadingDigitsSmall(amount.Digits, FFirst.Numerator, FFirst.Denominator,
+                                         precision, result.Digits, exponent)) {
+        RoundSignificant(result, exponent);
+        result.Exponent = exponent + ten - FDecimals;
+        return;
+    }
+    TBig value;
+    mpz_set_str(value.Value, amount.Digits.c_str(), 10);
     const TStep *last = &FFirst;
     if (FTwoSteps) {
         RoundBig(value.Value, FFirst.Numerator, FFirst.Denominator, ten);
@@ -240,9 +281,14 @@ void TLegalConversion::Exact(const TDecimal &amount, int precision, TSignificant
         ten = FSecond.Ten;
         last = &FSecond;
     }
-    std::int64_t exponent = 0;
     LeadingDigits(value.Value, last->Numerator, last->Denominator, precision, result.Digits,
                   exponent);
+    RoundSignificant(result, exponent);
+    result.Exponent = exponent + ten - FDecimals;
+}
+
+void TLegalConversion::RoundSignificant(TSignificant &result, std::int64_t &exponent)
+{
     // Half away from zero: up when the first digit left out is 5 or more.
     const bool up = result.Digits.back() >= '5';
     result.Digits.pop_back();
@@ -260,7 +306,6 @@ void TLegalConversion::Exact(const TDecimal &amount, int precision, TSignificant
     }
     while (!result.Digits.empty() && result.Digits.back() == '0')
         result.Digits.pop_back();
-    result.Exponent = exponent + ten - FDecimals;
 }
 
 void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
