@@ -122,6 +122,30 @@ void AssignDigits(std::string &out, const mpz_t value)
     out.resize(std::char_traits<char>::length(out.c_str()));
 }
 
+// The first `precision` + 1 significant digits of M × num / den (M > 0), cut, and the decimal
+// exponent of the first: M × num / den = 0.d1 d2 … × 10^(exponent + 1).
+void LeadingDigits(const mpz_t m, std::uint64_t num, std::uint64_t den, int precision,
+                   std::string &digits, std::int64_t &exponent)
+{
+    TBig n, d;
+    mpz_mul_ui(n.Value, m, static_cast<unsigned long>(num));
+    mpz_set_ui(d.Value, static_cast<unsigned long>(den));
+    // sizeinbase may be one too high: scaled so that the quotient has at least precision + 1
+    // digits.
+    const std::int64_t scale = precision + 2 - std::int64_t(mpz_sizeinbase(n.Value, 10)) +
+                               std::int64_t(mpz_sizeinbase(d.Value, 10));
+    TBig power;
+    mpz_ui_pow_ui(power.Value, 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    if (scale >= 0)
+        mpz_mul(n.Value, n.Value, power.Value);
+    else
+        mpz_mul(d.Value, d.Value, power.Value);
+    mpz_tdiv_q(n.Value, n.Value, d.Value);
+    AssignDigits(digits, n.Value);
+    exponent = std::int64_t(digits.size()) - 1 - scale;
+    digits.resize(std::size_t(precision) + 1);
+}
+
 } // namespace
 
 TLegalConversion::TLegalConversion(const TCurrency &from, const TCurrency &to, int euroDecimals)
@@ -180,6 +204,56 @@ TLegalAmount TLegalConversion::Convert(const TDecimal &amount) const
     TLegalAmount result;
     Convert(amount, result);
     return result;
+}
+
+void TLegalConversion::Exact(const TDecimal &amount, int precision, TSignificant &result) const
+{
+    result.Negative = amount.Negative;
+    result.Digits.clear();
+    result.Exponent = 0;
+    if (amount.Digits.empty())
+        return;
+    TBig value;
+    mpz_set_str(value.Value, amount.Digits.c_str(), 10);
+    // amount = Digits × 10^Exponent; a step gives its value × Numerator / Denominator × 10^Ten
+    // in the target's sub-units, that is × 10^(Ten - decimals) in its units.
+    std::int64_t ten = amount.Exponent + FFirst.Ten;
+    const TStep *last = &FFirst;
+    if (FTwoSteps) {
+        RoundBig(value.Value, FFirst.Numerator, FFirst.Denominator, ten);
+        if (mpz_sgn(value.Value) == 0)
+            return;
+        ten = FSecond.Ten;
+        last = &FSecond;
+    }
+    std::int64_t exponent = 0;
+    LeadingDigits(value.Value, last->Numerator, last->Denominator, precision, result.Digits,
+                  exponent);
+    // Half away from zero: up when the first digit left out is 5 or more.
+    const bool up = result.Digits.back() >= '5';
+    result.Digits.pop_back();
+    if (up) {
+        std::size_t k = result.Digits.size();
+        while (k > 0 && result.Digits[k - 1] == '9')
+            result.Digits[--k] = '0';
+        if (k == 0) {
+            result.Digits.insert(result.Digits.begin(), '1'); // 99…9 up: one decade higher
+            result.Digits.pop_back();
+            ++exponent;
+        } else {
+            ++result.Digits[k - 1];
+        }
+    }
+    while (!result.Digits.empty() && result.Digits.back() == '0')
+        result.Digits.pop_back();
+    result.Exponent = exponent + ten - FDecimals;
+}
+
+void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
+                       int precision, const TSeparators &separators)
+{
+    AppendGeneralDigits(out, value.Negative && !value.Digits.empty(), value.Digits,
+                        value.Exponent, precision, separators);
 }
 
 void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,

@@ -50,6 +50,17 @@ public:
     void Convert(const TDecimal &amount, TLegalAmount &result) const;
     TLegalAmount Convert(const TDecimal &amount) const;
 
+    // The exact value before the last rounding (between two national currencies with
+    // euroDecimals: after the euro step's), in the target's units, to `precision` significant
+    // digits rounded half away from zero. Digits without trailing zeros, empty for zero;
+    // value = ±D.DDD… × 10^Exponent.
+    struct TSignificant {
+        bool Negative = false;
+        std::string Digits;
+        std::int64_t Exponent = 0;
+    };
+    void Exact(const TDecimal &amount, int precision, TSignificant &result) const;
+
 private:
     // value × Numerator / Denominator × 10^Ten, rounded to an integer.
     struct TStep {
@@ -66,6 +77,9 @@ private:
 // without a sign when it is zero.
 void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
                        const TSeparators &separators);
+// The exact value in the general form of the window's hint (AppendGeneralDigits).
+void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
+                       int precision, const TSeparators &separators);
 std::u16string FormatLegalAmount(const TLegalAmount &amount, const TSeparators &separators);
 
 } // namespace Zelvar

@@ -225,11 +225,6 @@ void TestConvert::showsWhatTheWindowShows()
     const TRun field = Run({asWindow, QStringLiteral("--"), typed, from, to});
     const TRun hint =
         Run({asWindow, QStringLiteral("--full"), QStringLiteral("--"), typed, from, to});
-    // Without a dot the German reading is the window's: the same figures without the option
-    // (a blank amount, which keeps the window's amount in force, is refused there).
-    if (shown.Box.isEmpty() && !typed.contains(u'.') && !typed.trimmed().isEmpty())
-        QCOMPARE(Run({QStringLiteral("--"), typed, from, to}).Out, (shown.Field + u'\n').toUtf8());
-
     if (shown.Box.isEmpty()) {
         QCOMPARE(field.ExitCode, 0);
         QCOMPARE(field.Out, (shown.Field + u'\n').toUtf8());
@@ -247,7 +242,8 @@ void TestConvert::showsWhatTheWindowShows()
 
 void TestConvert::allFollowsTheOutputList()
 {
-    const TRun run = Run({QStringLiteral("--all"), QStringLiteral("2,5"), QStringLiteral("FIM")});
+    const TRun run = Run({QStringLiteral("--as-window"), QStringLiteral("--all"),
+                          QStringLiteral("2,5"), QStringLiteral("FIM")});
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Err, QByteArray());
     QByteArray expected;
@@ -342,7 +338,7 @@ void TestConvert::readsAsPeopleWrite_data()
                       "HRK\t3.852,33\nBGN\t1.000,00\n")
         << QByteArray() << 0;
     // A German file: the example from the report, then a bank statement in euros compared in
-    // marks, where the window's arithmetic and the law differ at 500 EUR (977,915 DEM).
+    // marks, where the law rounds 500 EUR (977,915 DEM) up and the window down.
     QTest::newRow("a column of German amounts")
         << QStringList{"--csv", "--column", "Betrag", "DEM", "EUR"}
         << QByteArray("Betrag\r\n2.000\r\n") << QByteArray("Betrag;EUR\r\n2.000;1.022,58\r\n")
@@ -353,16 +349,16 @@ void TestConvert::readsAsPeopleWrite_data()
                                  "07.01.2026;Kaution;-500,00\n"
                                  "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56\n"
                                  "15.01.2026;Erstattung;89,90\n";
-    QTest::newRow("a bank statement, the window's arithmetic")
+    QTest::newRow("a bank statement, the law by default")
         << QStringList{"--csv", "--column", "Betrag", "EUR", "DEM"} << statement
         << QByteArray("Buchungstag;Verwendungszweck;Betrag;DEM\n"
                       "02.01.2026;Gehalt;2.000,00;3.911,66\n"
                       "05.01.2026;Miete;-1.250,00;-2.444,79\n"
-                      "07.01.2026;Kaution;-500,00;-977,91\n"
+                      "07.01.2026;Kaution;-500,00;-977,92\n"
                       "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56;-2.414,59\n"
                       "15.01.2026;Erstattung;89,90;175,83\n")
         << QByteArray() << 0;
-    QTest::newRow("a bank statement, the law")
+    QTest::newRow("a bank statement, --legal as before")
         << QStringList{"--legal", "--csv", "--column", "Betrag", "EUR", "DEM"} << statement
         << QByteArray("Buchungstag;Verwendungszweck;Betrag;DEM\n"
                       "02.01.2026;Gehalt;2.000,00;3.911,66\n"
@@ -408,8 +404,17 @@ void TestConvert::readsAsPeopleWrite_data()
         << QByteArray("Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens 32.767.\n") << 1;
     // Options that do not go together.
     QTest::newRow("--euro-decimals without --legal")
-        << QStringList{"--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray() << QByteArray()
-        << usage("--euro-decimals gilt nur mit --legal.") << 2;
+        << QStringList{"--euro-decimals", "3", "0,1", "DEM", "FRF"} << QByteArray()
+        << QByteArray("0,33\n") << QByteArray() << 0;
+    QTest::newRow("--as-window with --euro-decimals")
+        << QStringList{"--as-window", "--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray()
+        << QByteArray()
+        << usage("--euro-decimals gilt nicht mit --as-window: das Programm zelvar-demo rechnet "
+                 "ohne Rundung des Euro-Betrags.")
+        << 2;
+    QTest::newRow("--as-window with --legal")
+        << QStringList{"--as-window", "--legal", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
+        << usage("--legal und --as-window schließen sich aus.") << 2;
     for (const char *n : {"2", "11", "x", ""})
         QTest::addRow("--euro-decimals %s", n)
             << QStringList{"--legal", "--euro-decimals", n, "1", "DEM", "FRF"} << QByteArray()
@@ -420,9 +425,14 @@ void TestConvert::readsAsPeopleWrite_data()
     QTest::newRow("--plain with --as-window")
         << QStringList{"--plain", "--as-window", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
         << usage("--plain und --as-window schließen sich aus.") << 2;
+    // --full: the exact value before the last rounding, 15 digits, halves away from zero
+    // (legal.py); between two national currencies after the euro step.
     QTest::newRow("--full with --legal")
-        << QStringList{"--legal", "--full", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
-        << usage("--full gilt nicht mit --legal: dessen Ergebnis ist genau.") << 2;
+        << QStringList{"--legal", "--full", "1", "DEM", "EUR"} << QByteArray()
+        << QByteArray("0,511291881196218\n") << QByteArray() << 0;
+    QTest::newRow("--full, the euro to 3 decimals first")
+        << QStringList{"--full", "--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray()
+        << QByteArray("3,35194027\n") << QByteArray() << 0;
     QTest::newRow("--list with operands")
         << QStringList{"--list", "DEM"} << QByteArray() << QByteArray()
         << usage("--list zeigt die Währungen und nimmt keine Argumente.") << 2;
@@ -457,15 +467,17 @@ void TestConvert::errorsAndExitCodes_data()
         << NotANumber("1,000,50") + "\n";
     QTest::newRow("not an amount") << QStringList{"1,000,50", "EUR", "EUR"} << 1 << QByteArray()
                                    << NotAnAmount("1,000,50") + "\n";
-    QTest::newRow("overflow when read") << QStringList{"1E309", "DEM", "EUR"} << 1 << QByteArray()
-                                        << QByteArray("Gleitkommaüberlauf.\n");
-    QTest::newRow("overflow when converted") << QStringList{"1E305", "EUR", "ITL"} << 1
-                                             << QByteArray() << QByteArray("Gleitkommaüberlauf.\n");
+    QTest::newRow("overflow when read, as the window")
+        << QStringList{"--as-window", "1E309", "DEM", "EUR"} << 1 << QByteArray()
+        << QByteArray("Gleitkommaüberlauf.\n");
+    QTest::newRow("overflow when converted, as the window")
+        << QStringList{"--as-window", "1E305", "EUR", "ITL"} << 1 << QByteArray()
+        << QByteArray("Gleitkommaüberlauf.\n");
     QTest::newRow("--all, amount unreadable")
         << QStringList{"--all", "x", "EUR"} << 1 << QByteArray() << NotAnAmount("x") + "\n";
     // The figures are the correctly rounded products of the doubles, as Python's float gives them.
     QTest::newRow("--all, two currencies overflow")
-        << QStringList{"--all", "1E306", "EUR"} << 1
+        << QStringList{"--as-window", "--all", "1E306", "EUR"} << 1
         << QByteArray("EUR\t1,00000000000000002E306\nFIM\t5,94573000000000014E306\nPTE\t\n"
                       "ATS\t1,37603000000000009E307\nNLG\t2,20371000000000017E306\n"
                       "LUF\t4,03398999999999995E307\nITL\t\nIEP\t7,87564000000000119E305\n"
@@ -507,7 +519,8 @@ void TestConvert::errorsAndExitCodes_data()
         << usage("--all rechnet einen Betrag um und passt nicht zu --csv oder --input.");
     QTest::newRow("--column without --csv")
         << QStringList{"--column", "2", "DEM", "EUR"} << 2 << QByteArray()
-        << usage("--delimiter, --column und --header gelten nur mit --csv.");
+        << usage("--delimiter, --column, --from-column, --header und --replace gelten nur mit "
+                 "--csv.");
     QTest::newRow("column 0") << QStringList{"--csv", "--column", "0", "DEM", "EUR"} << 2
                               << QByteArray()
                               << usage("Ungültige Spalte: 0 (eine Nummer ab 1 oder ein Name aus "
@@ -560,19 +573,31 @@ void TestConvert::errorsAndExitCodes()
 void TestConvert::failingLinesKeepTheirPlaces()
 {
     const TRun run = Run({QStringLiteral("EUR"), QStringLiteral("ITL")},
-                         "1\nabc\n\n1E305\r\n 2,5 \n1.000,5\n\t\n3\n1.5");
-    // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
-    QCOMPARE(run.Out, QByteArray("1.936,27\n\n\n\r\n4.840,68\n1.937.238,14\n\n5.808,81\n\n"));
+                         "1\nabc\n\n 2,5 \r\n1.000,5\n\t\n3\n1.5");
+    // Whole lire (legal.py): 2,5 EUR is 4.840,675 ITL, 1.000,5 EUR 1.937.238,135 ITL.
+    QCOMPARE(run.Out, QByteArray("1.936\n\n\n4.841\r\n1.937.238\n\n5.809\n\n"));
     QCOMPARE(run.Err, NotAnAmount("abc").prepend("zelvar-convert: -:2: ") +
-                          "\nzelvar-convert: -:4: Gleitkommaüberlauf.\nzelvar-convert: -:9: '1.5' "
+                          "\nzelvar-convert: -:8: '1.5' "
                           "ist kein gültiger Betrag: Der Punkt an Stelle 2 trennt keine "
                           "Tausendergruppen; das Dezimalzeichen ist das Komma.\n");
     QCOMPARE(run.ExitCode, 1);
 
+    // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
+    const TRun window = Run({QStringLiteral("--as-window"), QStringLiteral("EUR"),
+                             QStringLiteral("ITL")},
+                            "1\n1E305\r\n1000,5\n");
+    QCOMPARE(window.Out, QByteArray("1.936,27\n\r\n1.937.238,14\n"));
+    QCOMPARE(window.Err, QByteArray("zelvar-convert: -:2: Gleitkommaüberlauf.\n"));
+    QCOMPARE(window.ExitCode, 1);
+
     const TRun full =
         Run({QStringLiteral("--full"), QStringLiteral("DEM"), QStringLiteral("EUR")}, "1\n100\n");
-    QCOMPARE(full.Out, QByteArray("0,511291881196218\n51,1291881196219\n"));
+    QCOMPARE(full.Out, QByteArray("0,511291881196218\n51,1291881196218\n"));
     QCOMPARE(full.ExitCode, 0);
+    const TRun hint = Run({QStringLiteral("--as-window"), QStringLiteral("--full"),
+                           QStringLiteral("DEM"), QStringLiteral("EUR")},
+                          "1\n100\n");
+    QCOMPARE(hint.Out, QByteArray("0,511291881196218\n51,1291881196219\n"));
 
     const TRun nothing = Run({QStringLiteral("DEM"), QStringLiteral("EUR")}, "");
     QCOMPARE(nothing.Out, QByteArray());
@@ -614,9 +639,15 @@ void TestConvert::csvRules_data()
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("semicolon, column 1 by default")
-        << QStringList{} << QByteArray("100;a\n1;b\n") << QByteArray("100;a;51,13\n1;b;0,51\n")
+    QTest::newRow("bare amounts, column 1 by default")
+        << QStringList{} << QByteArray("100;1\n1;x\n") << QByteArray("100;1;51,13\n1;x;0,51\n")
         << QByteArray() << 0;
+    QTest::newRow("no --column on an export: the header's names")
+        << QStringList{} << QByteArray("Konto;Betrag\n1234567890;100\n") << QByteArray()
+        << QByteArray("zelvar-convert: -:1: Die erste Zeile enthält nicht nur Beträge; welche "
+                      "Spalte umgerechnet wird, sagt --column mit einer Nummer oder einem dieser "
+                      "Namen: „Konto“, „Betrag“.\n")
+        << 2;
     QTest::newRow("CRLF line ends are kept")
         << QStringList{"--column", "2"} << QByteArray("x;100\r\ny;1\r\n")
         << QByteArray("x;100;51,13\r\ny;1;0,51\r\n") << QByteArray() << 0;
@@ -637,31 +668,32 @@ void TestConvert::csvRules_data()
                NotAnAmount("y").prepend("zelvar-convert: -:5: ") + "\n"
         << 1;
     QTest::newRow("doubled quotes inside the amount")
-        << QStringList{} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
+        << QStringList{"--column", "1"} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
         << NotAnAmount("1\"").prepend("zelvar-convert: -:1: ") + "\n"
         << 1;
     QTest::newRow("comma delimiter quotes the result")
         << QStringList{"--delimiter", ",", "--column", "2"} << QByteArray("k,1000\n")
         << QByteArray("k,1000,\"511,29\"\n") << QByteArray() << 0;
     QTest::newRow("comma delimiter splits a decimal comma")
-        << QStringList{"--delimiter", ","} << QByteArray("\"2,5\",x\n2,5\n")
+        << QStringList{"--delimiter", ",", "--column", "1"} << QByteArray("\"2,5\",x\n2,5\n")
         << QByteArray("\"2,5\",x,\"1,28\"\n2,5,\"1,02\"\n") << QByteArray() << 0;
     QTest::newRow("tab delimiter")
-        << QStringList{"--delimiter", "\\t", "--full"} << QByteArray("1\tx\n")
+        << QStringList{"--delimiter", "\\t", "--full", "--column", "1"} << QByteArray("1\tx\n")
         << QByteArray("1\tx\t0,51\t0,511291881196218\n") << QByteArray() << 0;
     QTest::newRow("missing column")
         << QStringList{"--column", "3"} << QByteArray("a;b;1\na;b\n\nc;d;100\n")
         << QByteArray("a;b;1;0,51\na;b;\n\nc;d;100;51,13\n")
         << QByteArray("zelvar-convert: -:2: Spalte 3 fehlt.\n") << 1;
     QTest::newRow("failing rows get empty fields")
-        << QStringList{"--full"} << QByteArray("abc;x\n1E309\n") << QByteArray("abc;x;;\n1E309;;\n")
-        << NotAnAmount("abc").prepend("zelvar-convert: -:1: ") +
-               "\nzelvar-convert: -:2: Gleitkommaüberlauf.\n"
+        << QStringList{"--full", "--column", "1"} << QByteArray("abc;x\n1E5000\n")
+        << QByteArray("abc;x;;\n1E5000;;\n")
+        << NotAnAmount("abc").prepend("zelvar-convert: -:1: ") + "\n" +
+               NotAnAmount("1E5000").prepend("zelvar-convert: -:2: ") + "\n"
         << 1;
     QTest::newRow("header by name, behind a byte order mark")
         << QStringList{"--column", "Betrag", "--full"}
         << QByteArray("\xEF\xBB\xBFNr;Betrag\r\n1;100\r\n2;\r\n")
-        << QByteArray("\xEF\xBB\xBFNr;Betrag;EUR;EUR genau\r\n1;100;51,13;51,1291881196219\r\n"
+        << QByteArray("\xEF\xBB\xBFNr;Betrag;EUR;EUR genau\r\n1;100;51,13;51,1291881196218\r\n"
                       "2;;;\r\n")
         << QByteArray() << 0;
     QTest::newRow("header by number")
@@ -672,7 +704,9 @@ void TestConvert::csvRules_data()
         << QByteArray("\r\nBetrag;EUR\r\n1;0,51\r\n") << QByteArray() << 0;
     QTest::newRow("a name missing from the header")
         << QStringList{"--column", "Summe"} << QByteArray("Nr;Betrag\n1;100\n") << QByteArray()
-        << QByteArray("zelvar-convert: -: Die Spalte „Summe“ steht nicht in der Kopfzeile.\n") << 2;
+        << QByteArray("zelvar-convert: -: Die Spalte „Summe“ steht nicht in der Kopfzeile („Nr“, "
+                      "„Betrag“); die Datei wird übersprungen.\n")
+        << 1;
     QTest::newRow("unterminated quote at the end")
         << QStringList{} << QByteArray("1\n\"2\n3\n") << QByteArray("1;0,51\n\"2\n3\n;")
         << QByteArray("zelvar-convert: -:2: Anführungszeichen nicht geschlossen.\n") << 1;
@@ -740,7 +774,7 @@ void TestConvert::hostileFiles_data()
         << TFiles{{"a", bom + "1\n \t" + bom + " \n2\n"}} << "$Z DEM EUR a"
         << QByteArray("0,51\n\n1,02\n") << 3 << "^zelvar-convert: a:2: [^\\n]*\\n$" << 1;
     QTest::newRow("U+FEFF in a CSV field")
-        << TFiles{{"a", "1;x\n" + bom + ";y\n"}} << "$Z --csv DEM EUR a"
+        << TFiles{{"a", "1;x\n" + bom + ";y\n"}} << "$Z --csv --column 1 DEM EUR a"
         << QByteArray("1;x;0,51\n" + bom + ";y;\n") << 2
         << "^zelvar-convert: a:2: " + notANumber + "$" << 1;
     QTest::newRow("CSV inputs without a final line feed")
@@ -749,7 +783,7 @@ void TestConvert::hostileFiles_data()
         << "^zelvar-convert: a:1: Spalte 2 fehlt\\.\\nzelvar-convert: b:1: Spalte 2 fehlt\\.\\n$"
         << 1;
     QTest::newRow("a CSV input ending inside quotes")
-        << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv DEM EUR a b"
+        << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv --column 1 DEM EUR a b"
         << QByteArray("\"1\n;\n2;1,02\n") << 3
         << "^zelvar-convert: a:1: Anführungszeichen nicht geschlossen\\.\\n$" << 1;
     QTest::newRow("line inputs without a final line feed")

@@ -38,11 +38,11 @@ const char *zelvar_currencies()
     return Table.c_str();
 }
 
-// Converts the typed amount as zelvar-convert converts its AMOUNT operand, with `legal` as with
-// --legal. 0 when it converted: zelvar_text(0) is the result, zelvar_text(1) the general
-// (full-precision) text (empty with `legal`, whose figure is exact). 1 when it failed:
-// zelvar_text(0) is the message. 2 for a code outside the table, which the page's lists never send.
-int zelvar_convert(const char *amount, const char *from, const char *to, int legal)
+// Converts the typed amount as zelvar-convert converts its AMOUNT operand: by the law, or with
+// bit 0 of flags as with --as-window. 0 when it converted: zelvar_text(0) is the result,
+// zelvar_text(1) what --full gives. 1 when it failed: zelvar_text(0) is the message. 2 for a
+// code outside the table, which the page's lists never send.
+int zelvar_convert(const char *amount, const char *from, const char *to, int flags)
 {
     Texts[0].clear();
     Texts[1].clear();
@@ -53,9 +53,9 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int leg
     try {
         // A new converter each time: the command line converts every operand afresh, and a
         // kept one would answer a blank field with the amount typed before.
-        TAmountOptions options = CommandLineOptions;
-        options.Legal = legal != 0;
-        TAmountConverter converter(*source, *target, options);
+        const bool asWindow = (flags & 1) != 0;
+        TAmountConverter converter(*source, *target,
+                                   asWindow ? WindowOptions : CommandLineOptions);
         if (!converter.Convert(Utf8ToUtf16(amount))) {
             Texts[0] = ToUtf8(converter.Message());
             return 1;
@@ -63,11 +63,9 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int leg
         std::u16string text;
         converter.AppendText(text);
         Texts[0] = ToUtf8(text);
-        if (!legal) {
-            text.clear();
-            converter.AppendGeneralText(text);
-            Texts[1] = ToUtf8(text);
-        }
+        text.clear();
+        converter.AppendGeneralText(text);
+        Texts[1] = ToUtf8(text);
         return 0;
     } catch (const std::exception &) {
         // As zelvar-convert ends on anything unforeseen.
