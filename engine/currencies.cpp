@@ -16,11 +16,10 @@ namespace
 
 // Rates: Council Regulation (EC) No 2866/98 on the conversion rates, and the regulations that
 // amended it at each later changeover: No 1478/2000 (GRD), No 1086/2006 (SIT), No 1135/2007
-// (CYP), No 1134/2007 (MTL), No 694/2008 (SKK), No 671/2010 (EEK), No 870/2013 (LVL), No 851/2014 (LTL),
-// (EU) 2022/1208 (HRK) and the Council's regulation of July 2025 (BGN).
-// Sub-units: the minor-unit column of ISO 4217 as it stood when each currency was replaced;
-// the peseta, the Belgian and Luxembourg francs, the lira, the drachma and the escudo were
-// reckoned in whole units.
+// (CYP), No 1134/2007 (MTL), No 694/2008 (SKK), No 671/2010 (EEK), No 870/2013 (LVL), No 851/2014
+// (LTL), (EU) 2022/1208 (HRK) and the Council's regulation of July 2025 (BGN). Sub-units: the
+// minor-unit column of ISO 4217 as it stood when each currency was replaced; the peseta, the
+// Belgian and Luxembourg francs, the lira, the drachma and the escudo were reckoned in whole units.
 constexpr std::array<TCurrency, 22> Table{{
     {"EUR", "Euro", "1", "1999-01-01", 2},
     {"DEM", "Deutsche Mark", "1,95583", "1999-01-01", 2},
@@ -53,13 +52,13 @@ struct TSign {
     std::string_view Code;
 };
 constexpr TSign Signs[] = {
-    {u"€", "EUR"},    {u"DM", "DEM"},   {u"bfr", "BEF"},  {u"FB", "BEF"},   {u"BF", "BEF"},
-    {u"Pts", "ESP"},  {u"Pta", "ESP"},  {u"Ptas", "ESP"}, {u"₧", "ESP"},    {u"FF", "FRF"},
-    {u"IR£", "IEP"},  {u"Lit.", "ITL"}, {u"Lit", "ITL"},  {u"₤", "ITL"},    {u"lfr", "LUF"},
-    {u"hfl", "NLG"},  {u"fl.", "NLG"},  {u"ƒ", "NLG"},    {u"öS", "ATS"},   {u"ÖS", "ATS"},
-    {u"Esc.", "PTE"}, {u"Esc", "PTE"},  {u"mk", "FIM"},   {u"Fmk", "FIM"},  {u"Dr.", "GRD"},
-    {u"Δρχ.", "GRD"}, {u"₯", "GRD"},    {u"C£", "CYP"},   {u"£C", "CYP"},   {u"Lm", "MTL"},
-    {u"Sk", "SKK"},   {u"Ls", "LVL"},   {u"Lt", "LTL"},   {u"kn", "HRK"},   {u"лв.", "BGN"},
+    {u"€", "EUR"},    {u"DM", "DEM"},   {u"bfr", "BEF"},  {u"FB", "BEF"},  {u"BF", "BEF"},
+    {u"Pts", "ESP"},  {u"Pta", "ESP"},  {u"Ptas", "ESP"}, {u"₧", "ESP"},   {u"FF", "FRF"},
+    {u"IR£", "IEP"},  {u"Lit.", "ITL"}, {u"Lit", "ITL"},  {u"₤", "ITL"},   {u"lfr", "LUF"},
+    {u"hfl", "NLG"},  {u"fl.", "NLG"},  {u"ƒ", "NLG"},    {u"öS", "ATS"},  {u"ÖS", "ATS"},
+    {u"Esc.", "PTE"}, {u"Esc", "PTE"},  {u"mk", "FIM"},   {u"Fmk", "FIM"}, {u"Dr.", "GRD"},
+    {u"Δρχ.", "GRD"}, {u"₯", "GRD"},    {u"C£", "CYP"},   {u"£C", "CYP"},  {u"Lm", "MTL"},
+    {u"Sk", "SKK"},   {u"Ls", "LVL"},   {u"Lt", "LTL"},   {u"kn", "HRK"},  {u"лв.", "BGN"},
     {u"лв", "BGN"},
 };
 
@@ -133,7 +132,9 @@ const TCurrency *FindCurrencySign(std::u16string_view text)
 {
     if (text.size() == 3 && std::all_of(text.begin(), text.end(), IsAsciiLetter)) {
         const char code[3] = {char(text[0]), char(text[1]), char(text[2])};
-        return FindCurrency(std::string_view(code, 3));
+        // Three letters may be a sign as well: "Lit", "Pts", "hfl".
+        if (const TCurrency *currency = FindCurrency(std::string_view(code, 3)))
+            return currency;
     }
     for (const TSign &sign : Signs)
         if (SameMark(text, sign.Text))
