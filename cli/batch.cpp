@@ -97,7 +97,9 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
             // header: the record after it is data.
             const bool header = headerPending;
             headerPending = false;
-            Fail(reader.Line(), std::string(header ? "Die Kopfzeile" : csv ? "Datensatz" : "Zeile") +
+            Fail(reader.Line(), std::string(header ? "Die Kopfzeile"
+                                            : csv  ? "Datensatz"
+                                                   : "Zeile") +
                                     " mit " + std::to_string(reader.Length()) +
                                     " Bytes ist länger als " + LimitText(FLimits.MaxRecord) +
                                     " und wird übersprungen.");
@@ -246,9 +248,9 @@ TLineConverter *TBatch::RowConverter(const TReader &reader)
         fields[std::size_t(FFromColumn)].In(reader.Record()), FOptions.Delimiter, FCodeText));
     const TCurrency *currency = FindCurrencySign(code);
     if (!currency) {
-        Fail(reader.Line(), code.empty() ? "Keine Währung in Spalte " +
-                                               std::to_string(FFromColumn + 1) + "."
-                                         : "Unbekannte Währung „" + std::string(code) + "“.");
+        Fail(reader.Line(), code.empty()
+                                ? "Keine Währung in Spalte " + std::to_string(FFromColumn + 1) + "."
+                                : "Unbekannte Währung „" + std::string(code) + "“.");
         return nullptr;
     }
     std::unique_ptr<TLineConverter> &slot =
@@ -258,8 +260,7 @@ TLineConverter *TBatch::RowConverter(const TReader &reader)
     return slot.get();
 }
 
-void TBatch::AppendReplaced(std::string &out, const TReader &reader, TReplacement a,
-                            TReplacement b)
+void TBatch::AppendReplaced(std::string &out, const TReader &reader, TReplacement a, TReplacement b)
 {
     if (b.Field < a.Field)
         std::swap(a, b);
@@ -352,9 +353,9 @@ TBatch::TRow TBatch::ConvertRow(const TReader &reader, bool &headerPending)
     if (converter)
         converter->AppendText(FText, FOptions.General);
     const std::size_t none = fields.size();
-    AppendReplaced(out, reader, {std::size_t(FColumn), FText},
-                   {converter && FFromColumn >= 0 ? std::size_t(FFromColumn) : none,
-                    FOptions.To->Code});
+    AppendReplaced(
+        out, reader, {std::size_t(FColumn), FText},
+        {converter && FFromColumn >= 0 ? std::size_t(FFromColumn) : none, FOptions.To->Code});
     return TRow::Done;
 }
 

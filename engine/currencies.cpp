@@ -132,7 +132,6 @@ const TCurrency *FindCurrencySign(std::u16string_view text)
 {
     if (text.size() == 3 && std::all_of(text.begin(), text.end(), IsAsciiLetter)) {
         const char code[3] = {char(text[0]), char(text[1]), char(text[2])};
-        // Three letters may be a sign as well: "Lit", "Pts", "hfl".
         if (const TCurrency *currency = FindCurrency(std::string_view(code, 3)))
             return currency;
     }

@@ -115,8 +115,7 @@ std::u16string MisplacedSeparatorText(std::u16string_view text, std::size_t posi
     return out;
 }
 
-std::u16string MixedSeparatorsText(std::u16string_view text, std::size_t first,
-                                   std::size_t second)
+std::u16string MixedSeparatorsText(std::u16string_view text, std::size_t first, std::size_t second)
 {
     std::u16string out = NotAnAmount(text);
     out += u"Die Tausender sind an Stelle ";

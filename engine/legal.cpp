@@ -252,8 +252,8 @@ void TLegalConversion::Exact(const TDecimal &amount, int precision, TSignificant
 void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
                        int precision, const TSeparators &separators)
 {
-    AppendGeneralDigits(out, value.Negative && !value.Digits.empty(), value.Digits,
-                        value.Exponent, precision, separators);
+    AppendGeneralDigits(out, value.Negative && !value.Digits.empty(), value.Digits, value.Exponent,
+                        precision, separators);
 }
 
 void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,

@@ -29,8 +29,7 @@ std::u16string MisplacedSeparatorText(std::u16string_view text, std::size_t posi
                                       char16_t separator);
 // "'1 234.567,8' ist kein gültiger Betrag: Die Tausender sind an Stelle 2 und 6 verschieden
 // getrennt; erlaubt ist ein Trennzeichen je Betrag"
-std::u16string MixedSeparatorsText(std::u16string_view text, std::size_t first,
-                                   std::size_t second);
+std::u16string MixedSeparatorsText(std::u16string_view text, std::size_t first, std::size_t second);
 // "'1.000E3' ist kein gültiger Betrag: Ein Betrag mit Tausenderpunkten hat keinen Exponenten"
 // ("… mit Tausendertrennzeichen …" for the other separators)
 std::u16string GroupedExponentText(std::u16string_view text, char16_t separator);

@@ -510,6 +510,22 @@ TEST(Batch, OverlongRecordsLeaveTheirLineEmpty)
     EXPECT_EQ(csv.Out, "\n2;1,02\n");
     EXPECT_EQ(csv.Err, "zelvar-convert: in1:1: Datensatz mit 12 Bytes ist länger als 8 Bytes "
                        "und wird übersprungen.\n");
+    // An overlong header is still the header: the record after it is data.
+    const TBatchRun header =
+        RunBatchOn({"--csv", "--header", "--column", "2"}, {{"abcdefghij;x\n1;2\n", 0}}, limits);
+    EXPECT_EQ(header.Out, "\n1;2;1,02\n");
+    EXPECT_EQ(header.Err, "zelvar-convert: in1:1: Die Kopfzeile mit 12 Bytes ist länger als 8 "
+                          "Bytes und wird übersprungen.\n");
+    EXPECT_EQ(header.ExitCode, 1);
+    // Without it a named column cannot be found: that input is left out, the next converted.
+    const TBatchRun named =
+        RunBatchOn({"--csv", "--column", "B"}, {{"abcdefghij;B\n1;2\n", 0}, {"B\n2\n", 0}}, limits);
+    EXPECT_EQ(named.Out, "B;EUR\n2;1,02\n");
+    EXPECT_EQ(named.Err,
+              "zelvar-convert: in1:1: Die Kopfzeile mit 12 Bytes ist länger als 8 Bytes und wird "
+              "übersprungen.\nzelvar-convert: in1: Ohne Kopfzeile sind die genannten Spalten nicht "
+              "zu finden; die Datei wird übersprungen.\n");
+    EXPECT_EQ(named.ExitCode, 1);
 }
 
 TEST(Terminal, OneEscapingRule)

@@ -583,9 +583,9 @@ void TestConvert::failingLinesKeepTheirPlaces()
     QCOMPARE(run.ExitCode, 1);
 
     // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
-    const TRun window = Run({QStringLiteral("--as-window"), QStringLiteral("EUR"),
-                             QStringLiteral("ITL")},
-                            "1\n1E305\r\n1000,5\n");
+    const TRun window =
+        Run({QStringLiteral("--as-window"), QStringLiteral("EUR"), QStringLiteral("ITL")},
+            "1\n1E305\r\n1000,5\n");
     QCOMPARE(window.Out, QByteArray("1.936,27\n\r\n1.937.238,14\n"));
     QCOMPARE(window.Err, QByteArray("zelvar-convert: -:2: Gleitkommaüberlauf.\n"));
     QCOMPARE(window.ExitCode, 1);
@@ -707,6 +707,64 @@ void TestConvert::csvRules_data()
         << QByteArray("zelvar-convert: -: Die Spalte „Summe“ steht nicht in der Kopfzeile („Nr“, "
                       "„Betrag“); die Datei wird übersprungen.\n")
         << 1;
+    // A bank export: byte order mark, CRLF, quoted fields, marks and euros mixed in the
+    // currency column, negative amounts as accountants write them, a balance line. In place,
+    // the same export in euros; 4.000 DEM is 2.045,17 EUR, -1.500 DEM -766,94, -250 DEM
+    // -127,82 (legal.py).
+    const QByteArray export_ = "\xEF\xBB\xBF"
+                               "Buchungstag;Verwendungszweck;Betrag;Währung\r\n"
+                               "02.01.2001;Gehalt;4.000,00;DEM\r\n"
+                               "05.01.2001;\"Miete; Januar\";-1.500,00;DEM\r\n"
+                               "07.01.2002;Kaution;\"-500,00\";EUR\r\n"
+                               "10.01.2002;Erstattung;1.234,56-;EUR\r\n"
+                               "15.01.2002;Bargeld;(250,00); DM \r\n"
+                               "20.01.2002;Fremd;10,00;XYZ\r\n"
+                               "31.01.2002;Saldo;1.766,58;€\r\n";
+    const QByteArray unknown = "zelvar-convert: -:7: Unbekannte Währung „XYZ“.\n";
+    QTest::newRow("a bank export in place, each row's currency from its column")
+        << QStringList{"--column", "betrag", "--from-column", "WÄHRUNG", "--replace"} << export_
+        << QByteArray("\xEF\xBB\xBF"
+                      "Buchungstag;Verwendungszweck;Betrag;Währung\r\n"
+                      "02.01.2001;Gehalt;2.045,17;EUR\r\n"
+                      "05.01.2001;\"Miete; Januar\";-766,94;EUR\r\n"
+                      "07.01.2002;Kaution;\"-500,00\";EUR\r\n"
+                      "10.01.2002;Erstattung;-1.234,56;EUR\r\n"
+                      "15.01.2002;Bargeld;-127,82;EUR\r\n"
+                      "20.01.2002;Fremd;;XYZ\r\n"
+                      "31.01.2002;Saldo;1.766,58;EUR\r\n")
+        << unknown << 1;
+    QTest::newRow("a bank export, the figures appended")
+        << QStringList{"--column", "Betrag", "--from-column", "Währung"} << export_
+        << QByteArray("\xEF\xBB\xBF"
+                      "Buchungstag;Verwendungszweck;Betrag;Währung;EUR\r\n"
+                      "02.01.2001;Gehalt;4.000,00;DEM;2.045,17\r\n"
+                      "05.01.2001;\"Miete; Januar\";-1.500,00;DEM;-766,94\r\n"
+                      "07.01.2002;Kaution;\"-500,00\";EUR;-500,00\r\n"
+                      "10.01.2002;Erstattung;1.234,56-;EUR;-1.234,56\r\n"
+                      "15.01.2002;Bargeld;(250,00); DM ;-127,82\r\n"
+                      "20.01.2002;Fremd;10,00;XYZ;\r\n"
+                      "31.01.2002;Saldo;1.766,58;€;1.766,58\r\n")
+        << unknown << 1;
+    QTest::newRow("an amount whose mark names another currency than its row")
+        << QStringList{"--column", "1", "--from-column", "W"} << QByteArray("B;W\n5 DM;FRF\n")
+        << QByteArray("B;W;EUR\n5 DM;FRF;\n")
+        << QByteArray("zelvar-convert: -:2: '5 DM' ist ein Betrag in Deutsche Mark (DEM); "
+                      "umgerechnet wird aus Französischer Franc (FRF)\n")
+        << 1;
+    QTest::newRow("in place, quoted where the delimiter needs it")
+        << QStringList{"--delimiter", ",", "--column", "1", "--replace"} << QByteArray("1000,x\n")
+        << QByteArray("\"511,29\",x\n") << QByteArray() << 0;
+    QTest::newRow("in place, the exact value")
+        << QStringList{"--column", "1", "--replace", "--full"} << QByteArray("100;a\n")
+        << QByteArray("51,1291881196218;a\n") << QByteArray() << 0;
+    QTest::newRow("a name found in any case, blanks around it ignored")
+        << QStringList{"--column", "BETRAG"} << QByteArray("Nr; Betrag \n1;100\n")
+        << QByteArray("Nr; Betrag ;EUR\n1;100;51,13\n") << QByteArray() << 0;
+    QTest::newRow("a name that matches two columns")
+        << QStringList{"--column", "betrag"} << QByteArray("Betrag;BETRAG\n1;2\n") << QByteArray()
+        << QByteArray("zelvar-convert: -: Die Spalte „betrag“ steht zweimal in der Kopfzeile (1. "
+                      "und 2. Spalte); die Datei wird übersprungen.\n")
+        << 1;
     QTest::newRow("unterminated quote at the end")
         << QStringList{} << QByteArray("1\n\"2\n3\n") << QByteArray("1;0,51\n\"2\n3\n;")
         << QByteArray("zelvar-convert: -:2: Anführungszeichen nicht geschlossen.\n") << 1;
@@ -786,6 +844,12 @@ void TestConvert::hostileFiles_data()
         << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv --column 1 DEM EUR a b"
         << QByteArray("\"1\n;\n2;1,02\n") << 3
         << "^zelvar-convert: a:1: Anführungszeichen nicht geschlossen\\.\\n$" << 1;
+    QTest::newRow("a column missing from one input, the next still converted")
+        << TFiles{{"a", "Nr;Summe\n1;2\n"}, {"b", "Betrag\n100\n"}}
+        << "$Z --csv --column Betrag DEM EUR a b" << QByteArray("Betrag;EUR\n100;51,13\n") << 2
+        << "^zelvar-convert: a: Die Spalte „Betrag“ steht nicht in der Kopfzeile \\(„Nr“, "
+           "„Summe“\\); die Datei wird übersprungen\\.\\n$"
+        << 1;
     QTest::newRow("line inputs without a final line feed")
         << TFiles{{"a", "1"}, {"b", "2"}} << "$Z DEM EUR a b" << QByteArray("0,51\n1,02\n") << 2
         << "^$" << 0;

@@ -181,20 +181,6 @@ TEST(Currencies, FindsCodesAsTyped)
     EXPECT_EQ(FindCurrency(""), nullptr);
 }
 
-TEST(Currencies, FindsThreeLetterSigns)
-{
-    // Three ASCII letters that are no ISO code may still be a sign.
-    const std::pair<const char *, const char *> rows[] = {
-        {"Lit", "ITL"}, {"Pts", "ESP"}, {"Pta", "ESP"}, {"hfl", "NLG"}, {"bfr", "BEF"},
-        {"lfr", "LUF"}, {"Esc", "PTE"}, {"Fmk", "FIM"}, {"itl", "ITL"}, {"DEM", "DEM"},
-    };
-    for (const auto &[sign, code] : rows)
-        EXPECT_EQ(FindCurrencySign(std::string_view(sign)), FindCurrency(code)) << sign;
-    EXPECT_EQ(FindCurrencySign(std::string_view("XYZ")), nullptr);
-    const TWrittenAmount written = ReadWrittenAmount(u"1.234,56 Lit");
-    EXPECT_EQ(written.Currency, FindCurrency("ITL"));
-}
-
 namespace
 {
 

@@ -8,11 +8,12 @@
     const betrag = feld('betrag');
     const von = feld('von');
     const nach = feld('nach');
-    const amtlich = feld('amtlich');
+    const fenster = feld('fenster');
     const ergebnis = feld('ergebnis');
     const einheit = feld('einheit');
     const genau = feld('genau');
     const genauZeile = feld('genau-zeile');
+    const genauTitel = feld('genau-titel');
     const fehler = feld('fehler');
     const kurs = feld('kurs');
     let umrechnen = null;
@@ -49,8 +50,10 @@
             zeige('', '', '');
             return;
         }
-        // With the law's rounding the figure is exact: no second, longer text.
-        if (umrechnen(betrag.value, von.value, nach.value, amtlich.checked ? 1 : 0) === 0) {
+        // The second text: the law's exact value before its last rounding, or the window's hint.
+        genauTitel.textContent = fenster.checked ? 'Volle Genauigkeit wie in zelvar-demo:'
+            : 'Vor der letzten Rundung:';
+        if (umrechnen(betrag.value, von.value, nach.value, fenster.checked ? 1 : 0) === 0) {
             zeige(text(0), text(1), '');
         } else {
             zeige('', '', text(0));
@@ -59,7 +62,7 @@
 
     feld('rechner').addEventListener('submit', (e) => e.preventDefault());
     betrag.addEventListener('input', rechne);
-    for (const wahl of [von, nach, amtlich]) {
+    for (const wahl of [von, nach, fenster]) {
         wahl.addEventListener('change', rechne);
     }
     zeigeKurs();

@@ -54,8 +54,7 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int fla
         // A new converter each time: the command line converts every operand afresh, and a
         // kept one would answer a blank field with the amount typed before.
         const bool asWindow = (flags & 1) != 0;
-        TAmountConverter converter(*source, *target,
-                                   asWindow ? WindowOptions : CommandLineOptions);
+        TAmountConverter converter(*source, *target, asWindow ? WindowOptions : CommandLineOptions);
         if (!converter.Convert(Utf8ToUtf16(amount))) {
             Texts[0] = ToUtf8(converter.Message());
             return 1;
