@@ -62,6 +62,9 @@ public:
     void Exact(const TDecimal &amount, int precision, TSignificant &result) const;
 
 private:
+    // The cut digits (one more than kept) rounded half away from zero, trailing zeros gone;
+    // a carry out of the first digit raises exponent.
+    static void RoundSignificant(TSignificant &result, std::int64_t &exponent);
     // value × Numerator / Denominator × 10^Ten, rounded to an integer.
     struct TStep {
         std::uint64_t Numerator = 1, Denominator = 1;

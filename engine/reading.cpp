@@ -48,8 +48,10 @@ std::u16string Without(std::u16string_view text, char16_t removed)
 
 bool IsSeparator(char16_t c)
 {
-    return c == u'.' || c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\'' ||
-           c == u'\u2019';
+    // Digits, the common case, take the first two comparisons.
+    if (c < u'0')
+        return c == u'.' || c == u' ' || c == u'\'';
+    return c > u'\u007F' && (c == u'\u00A0' || c == u'\u202F' || c == u'\u2019');
 }
 
 // Blanks around the number and between it and a currency mark.
@@ -150,7 +152,8 @@ bool ReadWritten(std::u16string_view text, TWrittenAmount &out, TRefusal &refusa
             trim();
             continue;
         }
-        if (currency)
+        // A mark stands at an end that is no digit: most amounts are looked at no further.
+        if (currency || v.empty() || (IsDigit(v.front()) && IsDigit(v.back())))
             break;
         std::size_t skip = 0;
         if (v.size() > 1 && IsSign(v[0])) {
@@ -193,17 +196,22 @@ bool ReadWritten(std::u16string_view text, TWrittenAmount &out, TRefusal &refusa
     // The number without its separators must be in the window's grammar first: a text that is
     // no number either way gets the general message, one that only misplaces a separator is
     // told which.
+    const std::u16string_view number = text.substr(b, e - b);
+    const bool grouped = std::any_of(number.begin(), number.end(), IsSeparator);
     std::u16string digits;
-    digits.reserve(e - b);
-    for (std::size_t k = b; k < e; ++k)
-        if (!IsSeparator(text[k]))
-            digits += text[k];
-    if (digits.empty() || IsSign(digits[0]))
+    if (grouped) {
+        digits.reserve(number.size());
+        for (const char16_t c : number)
+            if (!IsSeparator(c))
+                digits += c;
+    }
+    const std::u16string_view ungrouped = grouped ? std::u16string_view(digits) : number;
+    if (ungrouped.empty() || IsSign(ungrouped[0]))
         return Refuse(refusal, NotAnAmountText(text));
-    std::optional<TDecimal> decimal = ParseNumberText(digits, u',');
+    std::optional<TDecimal> decimal = ParseNumberText(ungrouped, u',');
     if (!decimal)
         return Refuse(refusal, NotAnAmountText(text));
-    if (!CheckGrouping(text, b, e, refusal))
+    if (grouped && !CheckGrouping(text, b, e, refusal))
         return false;
     decimal->Negative = sign == u'-' || sign == u'\u2212' || bracketed || trailingMinus;
     out.Amount = std::move(*decimal);

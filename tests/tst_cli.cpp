@@ -14,8 +14,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libintl.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -637,11 +639,25 @@ TEST(Terminal, EveryMessageLineIsEscaped)
 
 TEST(Terminal, GermanErrnoTexts)
 {
-    // The texts as Debian's German catalogue of the C library has them.
-    EXPECT_EQ(ErrnoText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
-    EXPECT_EQ(ErrnoText(EMFILE), "Zu viele offene Dateien");
-    EXPECT_EQ(ErrnoText(ENOSPC), "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+    // The texts as Debian's German catalogue of the C library has them, whatever the user's
+    // LANGUAGE, which is left as it was.
+    for (const char *language : {static_cast<const char *>(nullptr), "fr:en", "C"}) {
+        if (language)
+            ::setenv("LANGUAGE", language, 1);
+        else
+            ::unsetenv("LANGUAGE");
+        EXPECT_EQ(ErrnoText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
+        EXPECT_EQ(ErrnoText(EMFILE), "Zu viele offene Dateien");
+        EXPECT_EQ(ErrnoText(ENOSPC), "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+        EXPECT_EQ(ErrnoText(4242), "Unbekannter Fehler 4242");
+        const char *after = std::getenv("LANGUAGE");
+        EXPECT_EQ(after ? std::string(after) : "(unset)", language ? language : "(unset)");
+    }
+    ::unsetenv("LANGUAGE");
     // Without the catalogue, the library's own text; never a bare number.
-    EXPECT_EQ(ErrnoText(EMFILE, "/nonexistent/libc.mo"), "Too many open files");
-    EXPECT_EQ(ErrnoText(EMFILE, "/dev/null"), "Too many open files");
+    const std::string folder = ::bindtextdomain("libc", nullptr);
+    ::bindtextdomain("libc", "/nonexistent");
+    EXPECT_EQ(ErrnoText(EMFILE), "Too many open files");
+    ::bindtextdomain("libc", folder.c_str());
+    EXPECT_EQ(ErrnoText(EMFILE), "Zu viele offene Dateien");
 }

@@ -106,6 +106,8 @@ private slots:
     void hostileFiles();
     void onATerminal();
     void writeErrorsAreReported();
+    void errnoTextsInEveryLocale_data();
+    void errnoTextsInEveryLocale();
 
 private:
     // The window's result field and hint, or its error box's text, for a typed amount.
@@ -1002,6 +1004,36 @@ void TestConvert::writeErrorsAreReported()
                             "mehr verfügbar.\n"));
         QCOMPARE(process.exitCode(), 1);
     }
+}
+
+void TestConvert::errnoTextsInEveryLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("C") << QStringList{"LC_ALL=C"};
+    QTest::newRow("C, LANGUAGE=fr") << QStringList{"LC_ALL=C", "LANGUAGE=fr"};
+    QTest::newRow("fr_FR") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANGUAGE=fr:en"};
+    QTest::newRow("de_DE") << QStringList{"LC_ALL=de_DE.UTF-8"};
+    QTest::newRow("nothing set") << QStringList{};
+}
+
+// The C library's German texts whatever locale and language the user has, generated or not.
+void TestConvert::errnoTextsInEveryLocale()
+{
+    QFETCH(QStringList, environment);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANG", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    StartConvert(process, {"DEM", "EUR", "/nonexistent/a.txt", "/"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("zelvar-convert: /nonexistent/a.txt: Datei oder Verzeichnis nicht "
+                        "gefunden\nzelvar-convert: /: Ist ein Verzeichnis\n"));
+    QCOMPARE(process.exitCode(), 1);
 }
 
 QTEST_MAIN(TestConvert)
