@@ -178,6 +178,29 @@ TEST(Options, Columns)
     }
 }
 
+TEST(Options, EuroDecimalsOnBothSidesOfTheirBounds)
+{
+    // 3 to 10, by the law's own rounding as well as with --legal; 2 and 11 are refused.
+    const std::pair<std::string, int> rows[] = {{"2", 0}, {"3", 3}, {"10", 10}, {"11", 0}};
+    for (const auto &[value, expected] : rows) {
+        for (const bool legal : {false, true}) {
+            std::vector<std::string> args{"--euro-decimals", value, "1", "DEM", "FRF"};
+            if (legal)
+                args.insert(args.begin(), "--legal");
+            const auto parsed = Parse(args);
+            if (expected == 0) {
+                ASSERT_TRUE(std::holds_alternative<TUsageError>(parsed)) << value;
+                EXPECT_EQ(std::get<TUsageError>(parsed).Message,
+                          "Ungültige Zahl von Euro-Nachkommastellen: " + value +
+                              " (erlaubt sind 3 bis 10)");
+                continue;
+            }
+            ASSERT_TRUE(std::holds_alternative<TOptions>(parsed)) << value;
+            EXPECT_EQ(std::get<TOptions>(parsed).Conversion.EuroDecimals, expected);
+        }
+    }
+}
+
 TEST(Options, UsageErrors)
 {
     const std::pair<std::vector<std::string>, std::string> rows[] = {
@@ -561,6 +584,26 @@ TEST(Batch, OneOutputLinePerRecord)
         EXPECT_EQ(run.Err, row.Err) << row.Name;
         EXPECT_EQ(run.ExitCode, row.ExitCode) << row.Name;
     }
+}
+
+TEST(Batch, TheLimitsOnBothSides)
+{
+    // A line of exactly 1 MiB is read (and its amount refused for its length), one byte more
+    // is skipped unread; an amount of 32,767 characters converts, one more is refused.
+    const std::size_t mib = std::size_t(1) << 20;
+    const TBatchRun run =
+        RunBatchOn({}, {{std::string(mib, '1') + "\r\n" + std::string(mib + 1, '1') + "\n" +
+                             std::string(32767, '0') + "\n" + std::string(32768, '0') + "\n2\n",
+                         0}});
+    EXPECT_EQ(run.Out, "\r\n\n0,00\n\n1,02\n");
+    EXPECT_EQ(run.Err,
+              "zelvar-convert: in1:1: Der Betrag hat 1.048.576 Zeichen; erlaubt sind höchstens "
+              "32.767.\n"
+              "zelvar-convert: in1:2: Zeile mit 1048577 Bytes ist länger als 1 MiB und wird "
+              "übersprungen.\n"
+              "zelvar-convert: in1:4: Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens "
+              "32.767.\n");
+    EXPECT_EQ(run.ExitCode, 1);
 }
 
 TEST(Batch, OverlongRecordsLeaveTheirLineEmpty)

@@ -424,6 +424,61 @@ TEST(Legal, TriangulationPrecisions)
     EXPECT_EQ(Converted("0,0005", "EUR", "FRF", LegalGerman(3)), "0,00");
 }
 
+TEST(Legal, ExactHalvesAtBothRoundingsOfATriangulation)
+{
+    // Between two national currencies with the euro amount rounded to N decimals: an exact
+    // half at the first rounding (the euro amount) and at the second (the target's sub-unit),
+    // each where rounding it to even would give another figure, its negative, and the amount
+    // just below. tests/tools/legal.py --triangulation-halves
+    struct Row {
+        const char *Amount, *From, *To;
+        int EuroDecimals;
+        const char *Expected;
+    };
+    const Row rows[] = {
+        {"2,985574495", "DEM", "FRF", 3, "10,02"},
+        {"-2,985574495", "DEM", "FRF", 3, "-10,02"},
+        {"2,985574494", "DEM", "FRF", 3, "10,01"},
+        {"4889,575", "DEM", "FRF", 3, "16.398,93"},
+        {"-4889,575", "DEM", "FRF", 3, "-16.398,93"},
+        {"4889,57304417", "DEM", "FRF", 3, "16.398,92"},
+        {"2,9831344356212335", "DEM", "FRF", 10, "10,01"},
+        {"-2,9831344356212335", "DEM", "FRF", 10, "-10,01"},
+        {"2,9831344356212334", "DEM", "FRF", 10, "10,00"},
+        {"4889,575", "DEM", "FRF", 10, "16.398,93"},
+        {"-4889,575", "DEM", "FRF", 10, "-16.398,93"},
+        {"4889,574999999804417", "DEM", "FRF", 10, "16.398,92"},
+        {"3,388017905", "FRF", "ITL", 3, "1.001"},
+        {"-3,388017905", "FRF", "ITL", 3, "-1.001"},
+        {"3,388017904", "FRF", "ITL", 3, "999"},
+        {"7543,5055", "FRF", "ITL", 3, "2.226.711"},
+        {"-7543,5055", "FRF", "ITL", 3, "-2.226.711"},
+        {"7543,49894043", "FRF", "ITL", 3, "2.226.709"},
+        {"3,3928167844106865", "FRF", "ITL", 10, "1.002"},
+        {"-3,3928167844106865", "FRF", "ITL", 10, "-1.002"},
+        {"3,3928167844106864", "FRF", "ITL", 10, "1.001"},
+        {"7543,5055", "FRF", "ITL", 10, "2.226.711"},
+        {"-7543,5055", "FRF", "ITL", 10, "-2.226.711"},
+        {"7543,505499999344043", "FRF", "ITL", 10, "2.226.710"},
+        {"2,602231815", "BGN", "HRK", 3, "10,03"},
+        {"-2,602231815", "BGN", "HRK", 3, "-10,03"},
+        {"2,602231814", "BGN", "HRK", 3, "10,02"},
+        {"1975,3883", "BGN", "HRK", 3, "7.609,85"},
+        {"-1975,3883", "BGN", "HRK", 3, "-7.609,85"},
+        {"1975,38634417", "BGN", "HRK", 3, "7.609,84"},
+        {"2,5997262525275375", "BGN", "HRK", 10, "10,02"},
+        {"-2,5997262525275375", "BGN", "HRK", 10, "-10,02"},
+        {"2,5997262525275374", "BGN", "HRK", 10, "10,01"},
+        {"1975,3883", "BGN", "HRK", 10, "7.609,85"},
+        {"-1975,3883", "BGN", "HRK", 10, "-7.609,85"},
+        {"1975,388299999804417", "BGN", "HRK", 10, "7.609,84"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(Converted(row.Amount, row.From, row.To, LegalGerman(row.EuroDecimals)),
+                  row.Expected)
+            << row.Amount << " " << row.From << " > " << row.To << " N=" << row.EuroDecimals;
+}
+
 TEST(Legal, SubUnitsAndExactFigures)
 {
     // Worked out by hand, except the large rows (tests/tools/legal.py).

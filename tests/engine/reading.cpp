@@ -6,8 +6,10 @@
 #include "tests/engine/support.h"
 
 #include "engine/reading.h"
+#include "engine/text.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using namespace Zelvar;
@@ -118,5 +120,61 @@ TEST(Reading, LengthLimitInEveryReading)
         // Counted before anything else: blanks and characters outside the grammar alike.
         EXPECT_EQ(Refusal(std::string(1000000, ' '), reading),
                   "Der Betrag hat 1.000.000 Zeichen; erlaubt sind höchstens 32.767");
+    }
+}
+
+TEST(Reading, TheWindowsTypedAmount)
+{
+    // The rules AssignTyped and the converter's window reading share: a blank text keeps the
+    // amount (no value), every dot a comma with the message quoting that, the locale's
+    // decimal separator, the window's rounding and its limits.
+    struct Row {
+        std::u16string Typed;
+        char16_t Decimal;
+        bool Read;
+        bool HasValue;
+        double Value;
+        TFault Fault;
+        std::u16string Message;
+    };
+    const Row rows[] = {
+        {u"", u',', true, false, 0, TFault::Convert, u""},
+        {u" \t\r\n\u0001 ", u',', true, false, 0, TFault::Convert, u""},
+        {u"1.5", u',', true, true, 1.5, TFault::Convert, u""},
+        {u" -2,25E1 ", u',', true, true, -22.5, TFault::Convert, u""},
+        {u"1.000,50", u',', false, false, 0, TFault::Convert,
+         u"'1,000,50' ist kein gültiger Gleitkommawert"},
+        // A locale with a decimal point: the dot is still made a comma first, as the field does.
+        {u"1.5", u'.', false, false, 0, TFault::Convert, u"'1,5' ist kein gültiger Gleitkommawert"},
+        {u"15", u'.', true, true, 15, TFault::Convert, u""},
+        {u"\uFEFF", u',', false, false, 0, TFault::Convert,
+         u"'\uFEFF' ist kein gültiger Gleitkommawert"},
+        // Beyond the double range, and beyond the extended one (quoted with the dot made a comma).
+        {u"1.8E308", u',', false, false, 0, TFault::Overflow, u"Gleitkommaüberlauf"},
+        {u"1.5E4999", u',', false, false, 0, TFault::Convert,
+         u"'1,5E4999' ist kein gültiger Gleitkommawert"},
+        {std::u16string(32767, u'0'), u',', true, true, 0, TFault::Convert, u""},
+        {std::u16string(32768, u' '), u',', false, false, 0, TFault::Convert,
+         u"Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens 32.767"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(ToUtf8(row.Typed.substr(0, 20)));
+        std::optional<double> amount = 99.0;
+        TRefusal refusal;
+        EXPECT_EQ(ReadTypedAmount(row.Typed, row.Decimal, amount, refusal), row.Read);
+        EXPECT_EQ(amount.has_value(), row.HasValue);
+        if (row.HasValue && amount) {
+            EXPECT_EQ(*amount, row.Value);
+        }
+        if (!row.Read) {
+            EXPECT_EQ(refusal.Fault, row.Fault);
+            EXPECT_EQ(refusal.Message, row.Message);
+        }
+        // The exact reading refuses only what the grammar and the length refuse.
+        std::optional<TDecimal> decimal;
+        TRefusal exactRefusal;
+        const bool exact = ReadTypedDecimal(row.Typed, row.Decimal, decimal, exactRefusal);
+        EXPECT_EQ(exact, row.Read || row.Typed.find(u'E') != std::u16string::npos);
+        EXPECT_EQ(decimal.has_value(), exact && !IsBlank(std::u16string_view(row.Typed)));
     }
 }

@@ -38,6 +38,8 @@ TEST(Utf8, CrossesBothWays)
     for (const Row &row : rows) {
         EXPECT_EQ(Utf8ToUtf16(row.Utf8), row.Utf16) << row.Utf8;
         EXPECT_EQ(ToUtf8(Utf8ToUtf16(row.Utf8)), row.Back) << row.Utf8;
+        // Counted without converting, as the length limit is judged.
+        EXPECT_EQ(Utf16Length(row.Utf8), row.Utf16.size()) << row.Utf8;
     }
     EXPECT_EQ(ToUtf8(std::u16string(1, char16_t(0xD800)) + u"1"), "\xEF\xBF\xBD"
                                                                   "1");

@@ -12,6 +12,9 @@ Usage: legal.py AMOUNT FROM TO [N]   one conversion (AMOUNT with '.' decimals; N
        legal.py --pairs AMOUNT       every ordered pair of the 22 currencies, as C++ rows
        legal.py --halves             exact halves in each direction, as C++ rows
        legal.py --triangulation      amounts whose result depends on N, as C++ rows
+       legal.py --triangulation-halves
+                                     exact halves at both roundings between two national
+                                     currencies (N = 3 and 10), as C++ rows
        legal.py --full AMOUNT FROM TO [N]
                                      the exact value before the last rounding, as --full
                                      writes it: 15 significant digits, an exact half away
@@ -179,6 +182,57 @@ def triangulation():
                     yield (text(a), frm, to, m or 0, show(a, frm, to, m))
 
 
+def round_even(x: Fraction, decimals: int) -> Fraction:
+    """To `decimals` places, an exact half to the even neighbour: the rounding the law forbids."""
+    scaled = x * 10 ** decimals
+    n = scaled.numerator // scaled.denominator
+    rest = scaled - n
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and n % 2 == 1):
+        n += 1
+    return n / Fraction(10 ** decimals)
+
+
+def triangulation_halves():
+    """Exact halves at both roundings between two national currencies, for N = 3 and 10, each
+    chosen so that rounding it to even would give another figure: an amount whose euro amount
+    is exactly half a unit of its N-th decimal (the first rounding), and one whose euro amount
+    has N decimals but whose target figure is exactly half its sub-unit (the second). Each with
+    its negative and with the amount just below: one step of its last digit below for the
+    first, one unit of the euro amount's N-th decimal below for the second."""
+    for frm, to in (("DEM", "FRF"), ("FRF", "ITL"), ("BGN", "HRK")):
+        d = RATES[to][1]
+        for n in (3, 10):
+            # First: the euro grid point m / 10^N just above a half of the target's sub-unit,
+            # m odd, so that (m - 1/2) / 10^N rounds away to m and to even to m - 1.
+            for j in range(1000, 100000):
+                boundary = Fraction(2 * j + 1, 2 * 10 ** d) / rate(to)
+                m = -((-boundary.numerator * 10 ** n) // boundary.denominator)
+                if m % 2 == 1 and Fraction(m - 1, 10 ** n) < boundary:
+                    break
+            e = (m - Fraction(1, 2)) / 10 ** n
+            assert round_away(round_away(e, n) * rate(to), d) != \
+                round_away(round_even(e, n) * rate(to), d)
+            first = e * rate(frm)
+            k = 0
+            while (first * 10 ** k).denominator != 1:
+                k += 1
+            # Second: the shortest euro amount of at most N decimals (the first rounding keeps
+            # it) whose target figure is 2i + 1/2 sub-units.
+            f = None
+            for places in range(0, n + 1):
+                for units in range(1000, 100000):
+                    y = Fraction(units, 10 ** places) * rate(to) * 10 ** d
+                    if y.denominator == 2 and (y.numerator // 2) % 2 == 0:
+                        f = Fraction(units, 10 ** places)
+                        break
+                if f is not None:
+                    break
+            second = f * rate(frm)
+            for x in (first, -first, first - Fraction(1, 10 ** k), second, -second,
+                      (f - Fraction(1, 10 ** n)) * rate(frm)):
+                yield (text(x), frm, to, n, show(x, frm, to, n))
+
+
 def cpp(row):
     return "{" + ", ".join(f'"{v}"' if isinstance(v, str) else str(v) for v in row) + "},"
 
@@ -194,6 +248,9 @@ if __name__ == "__main__":
             print(cpp(row))
     elif sys.argv[1] == "--triangulation":
         for row in triangulation():
+            print(cpp(row))
+    elif sys.argv[1] == "--triangulation-halves":
+        for row in triangulation_halves():
             print(cpp(row))
     elif sys.argv[1] == "--full":
         n = int(sys.argv[5]) if len(sys.argv) > 5 else None
