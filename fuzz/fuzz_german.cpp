@@ -1,0 +1,334 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// libFuzzer target: the German reading of written amounts (ReadWrittenAmount). Bit 0 of the
+// first byte chooses the kind of case:
+// - built (bit 0 set): the rest describes an amount as people write it (digits, decimals, one
+//   kind of thousands separator, a sign, a trailing minus or brackets, "100,-", a currency
+//   code or sign before or after, blanks), which the target writes out itself. It must read
+//   as exactly that value and currency. The same text with one group a digit short or long
+//   must be refused: the reading never guesses.
+// - any text (bit 0 clear): the rest as UTF-8 (bit 1 clear) or as raw UTF-16 code units, lone
+//   surrogates included. A refusal quotes the text exactly (or gives its length beyond the
+//   limit); the throwing and the non-throwing forms agree; an accepted amount, written anew in
+//   the plain German form, reads as the same value; the amount converter (the law) takes it
+//   from its own currency.
+// A violation prints the case and aborts.
+#include "engine/amount.h"
+#include "engine/currencies.h"
+#include "engine/errors.h"
+#include "engine/reading.h"
+#include "engine/text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace Zelvar;
+
+namespace
+{
+
+std::u16string CurrentText;
+
+[[noreturn]] void Fail(const char *what, const std::string &detail = {})
+{
+    std::fprintf(stderr, "\nzelvar_fuzz_german: %s\n  %s\n  text code points:", what,
+                 detail.c_str());
+    for (const char16_t c : CurrentText)
+        std::fprintf(stderr, " %04X", unsigned(c));
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+void Check(bool ok, const char *what, const std::string &detail = {})
+{
+    if (!ok)
+        Fail(what, detail);
+}
+
+// The input bytes one at a time; zeros once they run out.
+class TBytes
+{
+public:
+    TBytes(const std::uint8_t *data, std::size_t size) : FData(data), FSize(size) {}
+    std::uint8_t Next() { return FAt < FSize ? FData[FAt++] : 0; }
+    std::size_t Left() const { return FSize - FAt; }
+
+private:
+    const std::uint8_t *FData;
+    std::size_t FSize, FAt = 0;
+};
+
+// A value as the reading gives it, normalised: no leading or trailing zeros in the digits, and
+// no sign on zero.
+struct TValue {
+    bool Negative = false;
+    std::string Digits;
+    std::int64_t Exponent = 0;
+    bool operator==(const TValue &) const = default;
+};
+
+TValue Normalised(bool negative, std::string digits, std::int64_t exponent)
+{
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    if (digits.empty())
+        return {};
+    return {negative, digits, exponent};
+}
+
+TValue ValueOf(const TDecimal &d)
+{
+    return Normalised(d.Negative, d.Digits, d.Exponent);
+}
+
+std::string Show(const TValue &v)
+{
+    return (v.Negative ? "-" : "") + (v.Digits.empty() ? "0" : v.Digits) + "E" +
+           std::to_string(v.Exponent);
+}
+
+// The plain German form of a value: '-', digits grouped by '.', ',' decimals; empty when it
+// would be longer than an amount may be.
+std::u16string PlainGerman(const TValue &v)
+{
+    if (v.Digits.empty())
+        return u"0";
+    const std::int64_t intCount = std::int64_t(v.Digits.size()) + v.Exponent;
+    const std::int64_t length = std::max<std::int64_t>(intCount, 1) +
+                                std::max<std::int64_t>(-v.Exponent, 0) + intCount / 3 + 3;
+    if (length > std::int64_t(MaxAmountLength))
+        return {};
+    std::string integer, fraction;
+    if (intCount <= 0) {
+        integer = "0";
+        fraction = std::string(std::size_t(-intCount), '0') + v.Digits;
+    } else if (v.Exponent >= 0) {
+        integer = v.Digits + std::string(std::size_t(v.Exponent), '0');
+    } else {
+        integer = v.Digits.substr(0, std::size_t(intCount));
+        fraction = v.Digits.substr(std::size_t(intCount));
+    }
+    std::u16string out = v.Negative ? u"-" : u"";
+    for (std::size_t k = 0; k < integer.size(); ++k) {
+        if (k > 0 && (integer.size() - k) % 3 == 0)
+            out += u'.';
+        out += char16_t(integer[k]);
+    }
+    if (!fraction.empty()) {
+        out += u',';
+        for (const char c : fraction)
+            out += char16_t(c);
+    }
+    return out;
+}
+
+// Reads with both forms and checks that they agree; false with the message on a refusal.
+bool Read(std::u16string_view text, TWrittenAmount &out, std::u16string &message)
+{
+    TRefusal refusal;
+    const bool read = ReadWrittenAmount(text, out, refusal);
+    try {
+        const TWrittenAmount thrown = ReadWrittenAmount(text);
+        Check(read, "the throwing form read what the other refused");
+        Check(ValueOf(thrown.Amount) == ValueOf(out.Amount) && thrown.Currency == out.Currency,
+              "the two forms read different amounts");
+    } catch (const TEngineError &e) {
+        Check(!read, "the throwing form refused what the other read");
+        Check(e.Fault() == TFault::Convert && e.Message() == refusal.Message,
+              "the two forms refuse differently");
+    } catch (...) {
+        Fail("the reading threw something other than TEngineError");
+    }
+    message = refusal.Message;
+    return read;
+}
+
+void CheckAnyText(std::u16string_view text)
+{
+    TWrittenAmount written;
+    std::u16string message;
+    if (!Read(text, written, message)) {
+        Check(!message.empty(), "a refusal without a message");
+        if (text.size() > MaxAmountLength) {
+            Check(message.starts_with(u"Der Betrag hat "), "an overlong text not refused for it");
+            return;
+        }
+        // The text is quoted exactly as given, between apostrophes, first thing.
+        const std::u16string quoted = u"'" + std::u16string(text) + u"'";
+        Check(message.starts_with(quoted), "a refusal does not quote the text exactly",
+              ToUtf8(message));
+        return;
+    }
+    Check(text.size() <= MaxAmountLength, "an overlong text was read");
+    const TValue value = ValueOf(written.Amount);
+    const std::u16string plain = PlainGerman(value);
+    if (!plain.empty()) {
+        TWrittenAmount again;
+        std::u16string againMessage;
+        Check(Read(plain, again, againMessage), "the plain form of an amount is refused",
+              ToUtf8(plain) + ": " + ToUtf8(againMessage));
+        Check(ValueOf(again.Amount) == value, "the plain form reads as another value",
+              Show(ValueOf(again.Amount)) + " against " + Show(value));
+        Check(again.Currency == nullptr, "the plain form has a currency");
+    }
+    // The law converts it from the currency written with it (or the mark), and refuses it from
+    // another one as naming a different currency.
+    const TCurrency &from = written.Currency ? *written.Currency : Currencies()[1];
+    TAmountConverter converter(from, Euro());
+    Check(converter.Convert(text), "an amount read is not converted from its own currency",
+          ToUtf8(converter.Message()));
+    if (written.Currency) {
+        const TCurrency &other = written.Currency == &Euro() ? Currencies()[1] : Euro();
+        TAmountConverter wrong(other, Euro());
+        Check(!wrong.Convert(text), "an amount is converted from a currency it does not name");
+    }
+}
+
+// The marks the built cases write: codes of the table in either case and usual signs.
+constexpr std::u16string_view Signs[] = {u"€",   u"DM",  u"öS",  u"Lit.", u"лв.", u"FF", u"hfl",
+                                         u"Pts", u"Esc", u"Sk",  u"Ls",   u"Lt",  u"kn", u"Lm",
+                                         u"Dr.", u"Fmk", u"bfr", u"IR£",  u"₤"};
+constexpr char16_t GroupMarks[] = {u'.', u' ', u'\u00A0', u'\u202F', u'\'', u'\u2019'};
+
+void CheckBuilt(TBytes &in)
+{
+    // The number: 1 to 20 integer digits, no leading zero unless it is "0".
+    const std::uint8_t shape = in.Next();
+    const std::size_t intCount = 1 + in.Next() % 20;
+    std::string integer;
+    for (std::size_t k = 0; k < intCount; ++k)
+        integer += char('0' + in.Next() % 10);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    const std::size_t fracCount = (shape & 1) ? in.Next() % 12 : 0;
+    std::string fraction;
+    for (std::size_t k = 0; k < fracCount; ++k)
+        fraction += char('0' + in.Next() % 10);
+    const bool grouped = (shape & 2) && integer.size() > 3;
+    const char16_t groupMark = GroupMarks[in.Next() % std::size(GroupMarks)];
+    // How its sign is written: none, '-', '+', U+2212, a trailing minus, brackets.
+    const int signStyle = in.Next() % 6;
+    // "100,-" for a whole amount.
+    const bool dash = fraction.empty() && (shape & 4) && signStyle != 4;
+    // A mark: none, before or after, with a blank or without.
+    const int markPlace = in.Next() % 3;
+    const bool markBlank = (shape & 8) != 0;
+    const std::uint8_t markPick = in.Next();
+    const auto table = Currencies();
+    std::u16string mark;
+    if (markPick % 2 == 0) {
+        const std::string_view code = table[markPick / 2 % table.size()].Code;
+        for (const char c : code)
+            mark += char16_t((markPick & 0x80) ? c - 'A' + 'a' : c);
+    } else {
+        mark = Signs[markPick / 2 % std::size(Signs)];
+    }
+    const std::size_t shortGroup = in.Next(); // which group the refused variants spoil
+
+    // Spoiling the group after one separator: a later group must have exactly three digits.
+    const std::size_t spoilt = grouped ? 1 + shortGroup % ((integer.size() - 1) / 3) : 0;
+    const auto number = [&](int spoil) {
+        std::u16string out;
+        std::size_t group = 0;
+        bool skip = false;
+        for (std::size_t k = 0; k < integer.size(); ++k) {
+            if (grouped && k > 0 && (integer.size() - k) % 3 == 0) {
+                out += groupMark;
+                if (++group == spoilt && spoil == 0)
+                    out += u'7';                      // four digits
+                skip = group == spoilt && spoil == 1; // two digits
+            }
+            if (!skip)
+                out += char16_t(integer[k]);
+            skip = false;
+        }
+        if (!fraction.empty()) {
+            out += u',';
+            for (const char c : fraction)
+                out += char16_t(c);
+        } else if (dash) {
+            out += (shape & 16) ? u",\u2013" : u",-";
+        }
+        return out;
+    };
+    const auto write = [&](int spoil) {
+        std::u16string core = number(spoil);
+        switch (signStyle) {
+        case 1:
+            core = u"-" + core;
+            break;
+        case 2:
+            core = u"+" + core;
+            break;
+        case 3:
+            core = u"\u2212" + core;
+            break;
+        case 4:
+            core += u'-';
+            break;
+        default:
+            break;
+        }
+        const std::u16string blank = markBlank ? u" " : u"";
+        if (markPlace == 1)
+            core = mark + blank + core;
+        else if (markPlace == 2)
+            core = core + blank + mark;
+        if (signStyle == 5)
+            core = u"(" + core + u")";
+        return (shape & 32 ? u"  " : u"") + core + (shape & 64 ? u"\u00A0" : u"");
+    };
+
+    const std::u16string text = write(-1);
+    CurrentText = text;
+    TWrittenAmount written;
+    std::u16string message;
+    Check(Read(text, written, message), "a well-written amount is refused", ToUtf8(message));
+    const bool negative = signStyle == 1 || signStyle == 3 || signStyle == 4 || signStyle == 5;
+    const TValue expected =
+        Normalised(negative, integer + fraction, -std::int64_t(fraction.size()));
+    Check(ValueOf(written.Amount) == expected, "a well-written amount reads as another value",
+          Show(ValueOf(written.Amount)) + " against " + Show(expected));
+    const TCurrency *currency = markPlace == 0 ? nullptr : FindCurrencySign(mark);
+    Check(currency != nullptr || markPlace == 0, "a mark of the list names no currency");
+    Check(written.Currency == currency, "the mark is not the currency read");
+    CheckAnyText(text);
+
+    if (grouped) {
+        for (const int spoil : {0, 1}) {
+            const std::u16string bad = write(spoil);
+            CurrentText = bad;
+            TWrittenAmount ignored;
+            Check(!Read(bad, ignored, message), "a group of other than three digits is read");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    TBytes in(data + 1, size - 1);
+    if (data[0] & 1) {
+        CheckBuilt(in);
+        return 0;
+    }
+    std::u16string text;
+    if (data[0] & 2) {
+        while (in.Left() >= 2)
+            text += char16_t(in.Next() | in.Next() << 8);
+    } else {
+        text = Utf8ToUtf16(std::string_view(reinterpret_cast<const char *>(data + 1), size - 1));
+    }
+    CurrentText = text;
+    CheckAnyText(text);
+    return 0;
+}
