@@ -49,9 +49,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 std::unique_ptr<QApplication> CreateApplication(int &argc, char **argv)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
+    qInstallMessageHandler(&HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    // From here on Qt's messages reach standard error by the program's one escaping rule.
+    qInstallMessageHandler(&WriteQtMessage);
     for (const THeldMessage &message : std::as_const(HeldMessages)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
         qt_message_output(message.Type, context, message.Text);

@@ -9,10 +9,13 @@
 #include "widgets/messagebox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +26,8 @@ namespace
 
 // The real program, with a display it cannot reach: whatever needs one fails.
 QProcess *StartProgram(QObject *owner, const QStringList &arguments,
-                       const QString &lang = QStringLiteral("de_DE.UTF-8"))
+                       const QString &lang = QStringLiteral("de_DE.UTF-8"),
+                       const QString &runtimeDir = {})
 {
     auto *process = new QProcess(owner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,6 +35,8 @@ QProcess *StartProgram(QObject *owner, const QStringList &arguments,
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("LANG"), lang);
+    if (!runtimeDir.isEmpty())
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
     process->setProcessEnvironment(env);
 #ifdef ZELVAR_DEMO_EMULATOR
     QStringList command = QProcess::splitCommand(QStringLiteral(ZELVAR_DEMO_EMULATOR));
@@ -59,6 +65,7 @@ private slots:
     void fallbackOnlyWhereTheRatesDoNotRead();
     void fallbackOpensTheWindowUnderADecimalPoint();
     void startupErrorIsOneLineOnStandardError();
+    void qtsOwnMessagesAreEscaped();
 };
 
 void TestCommandLine::parses_data()
@@ -274,6 +281,36 @@ void TestCommandLine::startupErrorIsOneLineOnStandardError()
         "Lesen von Zelvar1\\.InputCurrency: '1,95583' ist kein gültiger Gleitkommawert\\. "
         "Hinweis: .*„zelvar-demo --locale-fallback“.*$"));
     QVERIFY2(expected.match(line).hasMatch(), err.constData());
+}
+
+void TestCommandLine::qtsOwnMessagesAreEscaped()
+{
+    // Qt warns about a runtime folder others may read, and quotes its name: an escape sequence
+    // in it reaches standard error as "?", as the program's own messages do.
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString runtimeDir = base.filePath(QStringLiteral("x\x1b]0;y\a"));
+    QVERIFY(QDir().mkpath(runtimeDir));
+    QVERIFY(QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup));
+    QProcess *process = StartProgram(this,
+                                     {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                      QStringLiteral("--locale-fallback")},
+                                     QStringLiteral("de_DE.UTF-8"), runtimeDir);
+    process->setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    QElapsedTimer waited;
+    waited.start();
+    while (!err.contains("runtime directory") || !err.endsWith('\n')) {
+        if (waited.elapsed() > 10000 || !process->waitForReadyRead(10000))
+            break;
+        err += process->readAllStandardError();
+    }
+    process->kill();
+    process->waitForFinished();
+    QVERIFY2(err.contains("x?]0;y?"), err.constData());
+    QVERIFY2(!err.contains('\x1b') && !err.contains('\a'), err.constData());
 }
 
 QTEST_MAIN(TestCommandLine)

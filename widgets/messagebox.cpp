@@ -159,6 +159,11 @@ void WriteErrorLine(const QString &line) noexcept
     }
 }
 
+void WriteQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    WriteErrorLine(qFormatLogMessage(type, context, text));
+}
+
 TMessagePresenter SetMessagePresenter(TMessagePresenter presenter)
 {
     return std::exchange(Presenter(), std::move(presenter));

@@ -33,5 +33,10 @@ void ShowMessageBox(const TMessageBoxRequest &request) noexcept;
 void WriteErrorLine(const QString &line) noexcept;
 void WriteErrorLine(std::string_view utf8) noexcept;
 
+// Qt's own messages (of the platform plugin, a style, the environment) by the same rule, as
+// Qt formats them (qFormatLogMessage): they quote paths, options and environment values. For
+// qInstallMessageHandler.
+void WriteQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
 // Replaces the presenter and returns the previous one; an empty function restores real boxes.
 TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
