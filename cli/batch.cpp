@@ -61,8 +61,10 @@ TBatch::TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLi
 
 void TBatch::Fail(std::uint64_t line, std::string_view message)
 {
-    FErrors.Line("zelvar-convert: " + FName + ":" + std::to_string(line) + ": " +
-                 std::string(message));
+    // Put together in a buffer kept from message to message: a run may refuse every line.
+    FLine.assign("zelvar-convert: ").append(FName).append(":").append(std::to_string(line));
+    FLine.append(": ").append(message);
+    FErrors.Line(FLine);
     FFailed = true;
 }
 

@@ -66,7 +66,7 @@ private:
     bool FFailed = false, FUsageError = false;
     // The last row of an input had no line end: the next output line starts with one.
     bool FPendingLineEnd = false;
-    std::string FScratch, FText, FCodeText;
+    std::string FScratch, FText, FCodeText, FLine;
 };
 
 // Converts the inputs of the options (standard input when there are none), opening one at a

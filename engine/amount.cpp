@@ -8,6 +8,8 @@
 #include "engine/messages.h"
 #include "engine/text.h"
 
+#include <utility>
+
 namespace Zelvar
 {
 
@@ -92,7 +94,9 @@ bool TAmountConverter::Convert(std::u16string_view typed)
     // A refusal is the common failure, in a batch perhaps on every line: told without an
     // exception.
     if (!Read(typed)) {
-        FMessage = WithFinalDot(FRefusal.Message);
+        // The refusal's text, with the display's final dot, in the buffer kept.
+        std::swap(FMessage, FRefusal.Message);
+        AddFinalDot(FMessage);
         return false;
     }
     try {

@@ -63,6 +63,21 @@ constexpr TSign Signs[] = {
 };
 
 constexpr std::size_t MaxMarkLength = 4;
+
+// The ASCII characters (upper case) that a sign begins or ends with, for a quick refusal.
+constexpr auto SignEdges(bool last)
+{
+    std::array<bool, 128> edges{};
+    for (const TSign &sign : Signs) {
+        char16_t c = last ? sign.Text.back() : sign.Text.front();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - u'a' + u'A');
+        if (c < 128)
+            edges[c] = true;
+    }
+    return edges;
+}
+constexpr std::array<bool, 128> SignFirstChars = SignEdges(false), SignLastChars = SignEdges(true);
 static_assert(std::all_of(std::begin(Signs), std::end(Signs),
                           [](const TSign &sign) { return sign.Text.size() <= MaxMarkLength; }));
 
@@ -151,20 +166,40 @@ const TCurrency *FindCurrencySign(std::string_view utf8)
 
 TCurrencyMark CurrencyMarkAt(std::u16string_view text, bool atEnd)
 {
-    // The longest first: "Lit." before "Lit".
-    for (std::size_t length = std::min<std::size_t>(MaxMarkLength, text.size()); length > 0;
-         --length) {
-        const std::u16string_view part =
-            atEnd ? text.substr(text.size() - length) : text.substr(0, length);
-        const TCurrency *currency = FindCurrencySign(part);
-        if (!currency)
-            continue;
-        // The mark stands apart from a neighbouring word.
-        if (length < text.size() && IsLetter(atEnd ? text[text.size() - length - 1] : text[length]))
-            continue;
-        return {currency, length};
+    const auto part = [&](std::size_t length) {
+        return atEnd ? text.substr(text.size() - length) : text.substr(0, length);
+    };
+    // The mark stands apart from a neighbouring word.
+    const auto standsApart = [&](std::size_t length) {
+        return length == text.size() ||
+               !IsLetter(atEnd ? text[text.size() - length - 1] : text[length]);
+    };
+    // The longest that stands apart: "Lit." before "Lit". One pass over the signs and one look
+    // at a code, as most texts that reach here are no amount at all and should cost little.
+    TCurrencyMark mark;
+    if (text.empty())
+        return mark;
+    const char16_t edge = Upper(atEnd ? text.back() : text.front());
+    // A digit, a blank or a letter no sign begins (ends) with: no sign at all.
+    const auto &edges = atEnd ? SignLastChars : SignFirstChars;
+    if (edge >= 128 || edges[edge]) {
+        for (const TSign &sign : Signs) {
+            const std::size_t length = sign.Text.size();
+            if (Upper(atEnd ? sign.Text.back() : sign.Text.front()) == edge &&
+                length > mark.Length && length <= text.size() &&
+                SameMark(part(length), sign.Text) && standsApart(length))
+                mark = {FindCurrency(sign.Code), length};
+        }
     }
-    return {};
+    if (mark.Length < 3 && text.size() >= 3) {
+        const std::u16string_view code = part(3);
+        if (std::all_of(code.begin(), code.end(), IsAsciiLetter) && standsApart(3)) {
+            const char ascii[3] = {char(code[0]), char(code[1]), char(code[2])};
+            if (const TCurrency *currency = FindCurrency(std::string_view(ascii, 3)))
+                mark = {currency, 3};
+        }
+    }
+    return mark;
 }
 
 } // namespace Zelvar

@@ -179,11 +179,16 @@ std::u16string TooLongText(std::size_t length, std::size_t limit)
     return out;
 }
 
+void AddFinalDot(std::u16string &message)
+{
+    if (!message.empty() && message.back() > u'.')
+        message += u'.';
+}
+
 std::u16string WithFinalDot(std::u16string_view message)
 {
     std::u16string out(message);
-    if (!out.empty() && out.back() > u'.')
-        out += u'.';
+    AddFinalDot(out);
     return out;
 }
 

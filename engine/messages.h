@@ -50,5 +50,7 @@ std::u16string TooLongText(std::size_t length, std::size_t limit);
 // A shown message ends with "." unless it already ends in a character whose code is "." or
 // lower (punctuation such as "!" or "-", a blank, a control character) or is empty.
 std::u16string WithFinalDot(std::u16string_view message);
+// The same rule in place.
+void AddFinalDot(std::u16string &message);
 
 } // namespace Zelvar

@@ -107,6 +107,15 @@ std::size_t EscapedLength(std::string_view text, std::size_t k, bool &replaced)
 void AppendEscapedControls(std::string &out, std::string_view text)
 {
     for (std::size_t k = 0; k < text.size();) {
+        // Printable ASCII, most of every message, in one go.
+        std::size_t plain = k;
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F)
+            ++plain;
+        if (plain > k) {
+            out.append(text.substr(k, plain - k));
+            k = plain;
+            continue;
+        }
         bool replaced = false;
         const std::size_t n = EscapedLength(text, k, replaced);
         if (replaced)
