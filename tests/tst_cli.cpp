@@ -79,6 +79,42 @@ std::ostream &operator<<(std::ostream &os, const TRecord &r)
     return os << (r.Overlong ? " overlong" : "") << (r.Unterminated ? " unterminated" : "") << "}";
 }
 
+// A regular file read three bytes at a time, cut to `cut` (or grown to it) after the first
+// read: a file that shrinks while it is read.
+class TCutting final : public TSource
+{
+public:
+    TCutting(TInputFile &file, std::string path, std::string cut)
+        : FFile(file), FPath(std::move(path)), FCut(std::move(cut))
+    {
+    }
+    ssize_t Read(char *buffer, std::size_t size, int &error) override
+    {
+        const ssize_t n = FFile.Read(buffer, std::min<std::size_t>(size, 3), error);
+        if (!FDone) {
+            FDone = true;
+            const int fd = ::open(FPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            EXPECT_GE(fd, 0);
+            EXPECT_EQ(::write(fd, FCut.data(), FCut.size()), ssize_t(FCut.size()));
+            ::close(fd);
+        }
+        return n;
+    }
+
+private:
+    TInputFile &FFile;
+    std::string FPath, FCut;
+    bool FDone = false;
+};
+
+void WriteFile(const std::string &path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
 std::vector<TRecord> ReadAll(TSource &source, bool csv, TReaderLimits limits, int *error = nullptr)
 {
     TReader reader(source, csv, ';', limits);
@@ -380,33 +416,7 @@ TEST(Reader, AFailedReadEndsWithoutTheUnfinishedRecord)
 
 TEST(Reader, AFileCutShortWhileReadIsAReadError)
 {
-    // The file is read three bytes at a time; after the first read it is cut to `cut` bytes
-    // (or grows when `cut` is longer). "1" of "175032" must not pass for a whole line.
-    class TCutting final : public TSource
-    {
-    public:
-        TCutting(TInputFile &file, std::string path, std::string cut)
-            : FFile(file), FPath(std::move(path)), FCut(std::move(cut))
-        {
-        }
-        ssize_t Read(char *buffer, std::size_t size, int &error) override
-        {
-            const ssize_t n = FFile.Read(buffer, std::min<std::size_t>(size, 3), error);
-            if (!FDone) {
-                FDone = true;
-                const int fd = ::open(FPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-                EXPECT_GE(fd, 0);
-                EXPECT_EQ(::write(fd, FCut.data(), FCut.size()), ssize_t(FCut.size()));
-                ::close(fd);
-            }
-            return n;
-        }
-
-    private:
-        TInputFile &FFile;
-        std::string FPath, FCut;
-        bool FDone = false;
-    };
+    // "1" of "175032" must not pass for a whole line.
     const std::string path = ::testing::TempDir() + "zelvar-cut-short";
     struct TRow {
         std::string Cut;
@@ -421,12 +431,7 @@ TEST(Reader, AFileCutShortWhileReadIsAReadError)
     };
     for (const bool csv : {false, true}) {
         for (const TRow &row : rows) {
-            {
-                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-                ASSERT_GE(fd, 0);
-                ASSERT_EQ(::write(fd, "1\n175032\n", 9), 9);
-                ::close(fd);
-            }
+            WriteFile(path, "1\n175032\n");
             TInputFile file;
             int error = 0;
             ASSERT_TRUE(file.Open(path, error));
@@ -584,6 +589,27 @@ TEST(Batch, OneOutputLinePerRecord)
         EXPECT_EQ(run.Err, row.Err) << row.Name;
         EXPECT_EQ(run.ExitCode, row.ExitCode) << row.Name;
     }
+}
+
+TEST(Batch, AFileCutShortIsReportedAndItsLastLineNotConverted)
+{
+    const std::string path = ::testing::TempDir() + "zelvar-cut-short-batch";
+    WriteFile(path, "1\n175032\n");
+    const auto parsed = Parse({"DEM", "EUR"});
+    ASSERT_TRUE(std::holds_alternative<TOptions>(parsed));
+    std::string out, err;
+    TOutput output(out);
+    TErrors errors(err);
+    TBatch batch(std::get<TOptions>(parsed), output, errors);
+    TInputFile file;
+    int error = 0;
+    ASSERT_TRUE(file.Open(path, error));
+    TCutting cutting(file, path, "1\n1");
+    EXPECT_FALSE(batch.Convert(cutting, "kasse.txt"));
+    EXPECT_EQ(batch.Finish(), 1);
+    EXPECT_EQ(out, "0,51\n");
+    EXPECT_EQ(err, "zelvar-convert: kasse.txt: Lesefehler: Die Datei wurde beim Lesen gekürzt.\n");
+    ::unlink(path.c_str());
 }
 
 TEST(Batch, TheLimitsOnBothSides)
