@@ -110,8 +110,13 @@ private:
 
 std::string ErrnoText(int error, const char *catalogue)
 {
-    // The C library's own description is the catalogue's key.
+    // The C library's own description is the catalogue's key. Other C libraries (the browser
+    // page's) have no catalogue of glibc's texts: their own text then.
+#ifdef __GLIBC__
     const char *english = strerrordesc_np(error);
+#else
+    const char *english = error > 0 ? std::strerror(error) : nullptr;
+#endif
     if (!english)
         return "Unbekannter Fehler " + std::to_string(error);
     const TCatalogue texts(catalogue);
