@@ -1,9 +1,81 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 // The page's behaviour: every input recomputes through the engine; nothing here reads a
-// number or does arithmetic, so the page gives exactly the command line's texts.
+// number or does arithmetic, so the page gives exactly the command line's texts. Files are
+// converted by the engine's file functions (zelvar-convert's reader and batch) in a worker
+// that runs this same script: the page hands it its own text, so that it also starts from
+// file://, where no second file can be loaded.
 (function () {
     'use strict';
+
+    // Bytes read from the file at a time: the worker never holds the file whole.
+    const SCHEIBE = 1 << 20;
+    // The converted bytes are gathered into a blob in parts of about this size.
+    const BLOBTEIL = 16 << 20;
+
+    function arbeiter() {
+        const bereit = ZelvarEngine();
+        self.onmessage = (nachricht) => {
+            bereit.then((engine) => umrechnenInArbeit(engine, nachricht.data));
+        };
+        bereit.then(() => self.postMessage({ art: 'bereit' }));
+    }
+
+    // Converts the file of the message in the worker; reports progress, then the result.
+    function umrechnenInArbeit(engine, auftrag) {
+        const datei = auftrag.datei;
+        const leser = new FileReaderSync();
+        let gelesen = 0;
+        let zeilen = 0;
+        let lesefehler = false;
+        let teile = [];
+        let teilgroesse = 0;
+        let ergebnis = new Blob([], { type: auftrag.typ });
+        const lies = engine.addFunction((ziel, groesse) => {
+            if (gelesen >= datei.size) {
+                return 0;
+            }
+            const ende = Math.min(datei.size, gelesen + Math.min(groesse, SCHEIBE));
+            let bytes;
+            try {
+                bytes = new Uint8Array(leser.readAsArrayBuffer(datei.slice(gelesen, ende)));
+            } catch (e) {
+                lesefehler = true;
+                return -1;
+            }
+            engine.HEAPU8.set(bytes, ziel);
+            gelesen += bytes.length;
+            self.postMessage({ art: 'stand', gelesen: gelesen, zeilen: zeilen });
+            return bytes.length;
+        }, 'iii');
+        const schreib = engine.addFunction((quelle, groesse, alleZeilen) => {
+            teile.push(engine.HEAPU8.slice(quelle, quelle + groesse));
+            teilgroesse += groesse;
+            zeilen = alleZeilen;
+            if (teilgroesse >= BLOBTEIL) {
+                ergebnis = new Blob([ergebnis, ...teile], { type: auftrag.typ });
+                teile = [];
+                teilgroesse = 0;
+            }
+        }, 'viid');
+        const code = engine.ccall('zelvar_convert_file', 'number', ['string', 'number', 'number'],
+            [auftrag.argumente, lies, schreib]);
+        const bericht = JSON.parse(engine.ccall('zelvar_text', 'string', ['number'], [0]));
+        engine.removeFunction(lies);
+        engine.removeFunction(schreib);
+        ergebnis = new Blob([ergebnis, ...teile], { type: auftrag.typ });
+        self.postMessage({
+            art: 'fertig', code: code, bericht: bericht, ergebnis: ergebnis, zeilen: zeilen,
+            lesefehler: lesefehler,
+        });
+    }
+
+    if (typeof document === 'undefined') {
+        arbeiter();
+        return;
+    }
+
+    const skript = document.currentScript;
     const feld = (id) => document.getElementById(id);
     const betrag = feld('betrag');
     const von = feld('von');
@@ -14,7 +86,10 @@
     const genau = feld('genau');
     const genauZeile = feld('genau-zeile');
     const fehler = feld('fehler');
+    const kopiert = feld('kopiert');
+    const kopieren = feld('kopieren');
     const kurs = feld('kurs');
+    let engine = null;
     let umrechnen = null;
     let text = null;
 
@@ -31,11 +106,18 @@
     }
 
     function zeige(ergebnisText, genauText, meldung) {
-        ergebnis.textContent = ergebnisText;
-        einheit.textContent = ergebnisText ? nach.value : '';
-        genau.textContent = genauText;
-        genauZeile.hidden = genauText === '';
-        fehler.textContent = meldung;
+        // Only what changed: a live region reads out again what is set again.
+        if (ergebnis.textContent !== ergebnisText || genau.textContent !== genauText) {
+            ergebnis.textContent = ergebnisText;
+            einheit.textContent = ergebnisText ? nach.value : '';
+            genau.textContent = genauText;
+            genauZeile.hidden = genauText === '';
+        }
+        if (fehler.textContent !== meldung) {
+            fehler.textContent = meldung;
+        }
+        kopiert.textContent = '';
+        kopieren.disabled = ergebnisText === '';
         betrag.setAttribute('aria-invalid', meldung ? 'true' : 'false');
     }
 
@@ -62,16 +144,366 @@
     for (const wahl of [von, nach, amtlich]) {
         wahl.addEventListener('change', rechne);
     }
+    feld('tauschen').addEventListener('click', () => {
+        const vorher = von.value;
+        von.value = nach.value;
+        nach.value = vorher;
+        rechne();
+    });
+
+    // The result as shown, into the clipboard; the messages region says so.
+    kopieren.addEventListener('click', () => {
+        const wert = ergebnis.textContent;
+        if (!wert) {
+            return;
+        }
+        const gelungen = () => {
+            kopiert.textContent = wert + ' ' + einheit.textContent + ' ist in der Zwischenablage.';
+        };
+        const misslungen = () => {
+            kopiert.textContent = 'Das Ergebnis ließ sich nicht kopieren; bitte von Hand markieren.';
+        };
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(wert).then(gelungen, misslungen);
+        } else {
+            misslungen();
+        }
+    });
     zeigeKurs();
     zeige('', '', '');
 
-    ZelvarEngine().then((engine) => {
+    const geladen = ZelvarEngine().then((e) => {
+        engine = e;
         umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string', 'number']);
         text = engine.cwrap('zelvar_text', 'string', ['number']);
         rechne();
         // Read by bench/web-first-result: from navigation start to the first result shown.
         performance.mark('zelvar-erstes-ergebnis');
-    }, () => {
+        return engine;
+    }, (grund) => {
         zeige('', '', 'Der Rechenkern ließ sich in diesem Browser nicht laden (WebAssembly).');
+        throw grund;
     });
+
+    // Installed and offline through the service worker, where there is one: served over
+    // http(s), not from file://. Registered once the page has shown its result.
+    if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+        geladen.then(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    }
+
+    dateiBereich(geladen);
+
+    // --- whole files ------------------------------------------------------------------------
+
+    function dateiBereich(engineGeladen) {
+        const ablage = feld('ablage');
+        const eingabe = feld('datei');
+        const angaben = feld('dateiangaben');
+        const gefunden = feld('gefunden');
+        const vorschau = feld('vorschau').tBodies[0];
+        const art = feld('dateiart');
+        const trennzeichen = feld('trennzeichen');
+        const kopfzeile = feld('kopfzeile');
+        const spalte = feld('spalte');
+        const waehrungsspalte = feld('waehrungsspalte');
+        const ersetzen = feld('ersetzen');
+        const dateivon = feld('dateivon');
+        const dateinach = feld('dateinach');
+        const fensterArt = feld('dateifenster');
+        const voll = feld('dateigenau');
+        const punkt = feld('dateipunkt');
+        const starten = feld('umrechnen');
+        const abbrechen = feld('abbrechen');
+        const fortschritt = feld('fortschritt');
+        const zeilenstand = feld('zeilenstand');
+        const meldung = feld('dateimeldung');
+        const herunterladen = feld('herunterladen');
+        const fehlerTitel = feld('zeilenfehler-titel');
+        const fehlerListe = feld('zeilenfehler');
+        const nurCsv = angaben.querySelector('.nur-csv');
+        const zahl = new Intl.NumberFormat('de-DE');
+        let datei = null;
+        let erkannt = null;
+        let arbeit = null;
+        let arbeitBereit = null;
+        let laeuft = false;
+
+        // A worker from this script's own text; made when a file is chosen, so that it is
+        // ready by the time the conversion starts.
+        function neueArbeit() {
+            const adresse = URL.createObjectURL(new Blob([skript.textContent],
+                { type: 'text/javascript' }));
+            arbeit = new Worker(adresse);
+            arbeit.onerror = () => {
+                bedienbar(true);
+                meldung.textContent = 'Die Umrechnung ließ sich in diesem Browser nicht starten.';
+            };
+            arbeitBereit = new Promise((fertig) => {
+                arbeit.onmessage = (nachricht) => {
+                    if (nachricht.data.art === 'bereit') {
+                        URL.revokeObjectURL(adresse);
+                        fertig();
+                    } else {
+                        bericht(nachricht.data);
+                    }
+                };
+            });
+        }
+
+        function zurueck() {
+            if (herunterladen.href) {
+                URL.revokeObjectURL(herunterladen.href);
+            }
+            herunterladen.removeAttribute('href');
+            herunterladen.hidden = true;
+            fehlerTitel.hidden = true;
+            fehlerTitel.textContent = '';
+            fehlerListe.replaceChildren();
+            fortschritt.value = 0;
+            zeilenstand.textContent = '';
+        }
+
+        function spaltenName(nummer) {
+            const kopf = kopfzeile.checked && erkannt.zeilen.length ? erkannt.zeilen[0] : null;
+            const name = kopf && kopf[nummer - 1] ? ': ' + kopf[nummer - 1] : '';
+            return 'Spalte ' + nummer + name;
+        }
+
+        function fuelleSpalten() {
+            const betragsspalte = spalte.value || String(erkannt.betragsspalte);
+            const waehrung = waehrungsspalte.value;
+            spalte.replaceChildren();
+            waehrungsspalte.replaceChildren(new Option('keine – alle Beträge in der Währung „Von“', ''));
+            for (let nummer = 1; nummer <= Math.max(erkannt.spalten, 1); nummer++) {
+                spalte.add(new Option(spaltenName(nummer), String(nummer)));
+                waehrungsspalte.add(new Option(spaltenName(nummer), String(nummer)));
+            }
+            spalte.value = betragsspalte;
+            waehrungsspalte.value = waehrung;
+            if (spalte.selectedIndex < 0) {
+                spalte.value = String(erkannt.betragsspalte);
+            }
+            if (waehrungsspalte.selectedIndex < 0) {
+                waehrungsspalte.value = '';
+            }
+        }
+
+        function zeigeVorschau() {
+            const csv = art.value === 'csv';
+            nurCsv.hidden = !csv;
+            const namen = { ';': 'Semikolon', ',': 'Komma', '\t': 'Tabulator', '|': 'senkrechter Strich' };
+            gefunden.textContent = datei.name + ': ' + (csv
+                ? erkannt.spalten + (erkannt.spalten === 1 ? ' Spalte' : ' Spalten') +
+                  ', Trennzeichen ' + namen[erkannt.trennzeichen] +
+                  (erkannt.kopfzeile ? ', mit Kopfzeile.' : ', ohne Kopfzeile.')
+                : 'ein Betrag je Zeile.');
+            vorschau.replaceChildren();
+            erkannt.zeilen.forEach((felder, nummer) => {
+                const zeile = vorschau.insertRow();
+                for (const wert of felder) {
+                    const zelle = document.createElement(csv && kopfzeile.checked && nummer === 0
+                        ? 'th' : 'td');
+                    zelle.textContent = wert;
+                    zeile.append(zelle);
+                }
+            });
+            fuelleSpalten();
+        }
+
+        // What the engine finds in the file's first bytes, with the given delimiter or its own
+        // guess.
+        function untersuche(zeichen) {
+            const anfang = datei.slice(0, 1 << 16);
+            return Promise.all([anfang.arrayBuffer(), engineGeladen]).then(([bytes]) => {
+                const ort = engine._malloc(Math.max(bytes.byteLength, 1));
+                engine.HEAPU8.set(new Uint8Array(bytes), ort);
+                const json = engine.ccall('zelvar_file_preview', 'string',
+                    ['number', 'number', 'number', 'number'],
+                    [ort, bytes.byteLength, anfang.size === datei.size ? 1 : 0,
+                        zeichen ? zeichen.charCodeAt(0) : 0]);
+                engine._free(ort);
+                return JSON.parse(json);
+            });
+        }
+
+        function waehle(neu) {
+            if (!neu || laeuft) {
+                return;
+            }
+            datei = neu;
+            zurueck();
+            meldung.textContent = '';
+            if (!arbeit) {
+                neueArbeit();
+            }
+            untersuche(null).then((e) => {
+                erkannt = e;
+                art.value = e.csv ? 'csv' : 'zeilen';
+                trennzeichen.value = e.trennzeichen;
+                kopfzeile.checked = e.kopfzeile;
+                spalte.value = '';
+                waehrungsspalte.value = '';
+                spalte.replaceChildren();
+                zeigeVorschau();
+                angaben.hidden = false;
+            }, () => {
+                meldung.textContent = 'Die Datei ließ sich nicht lesen.';
+            });
+        }
+
+        function neuGelesen() {
+            untersuche(art.value === 'csv' ? trennzeichen.value : '\n').then((e) => {
+                const kopf = kopfzeile.checked;
+                erkannt = e;
+                erkannt.kopfzeile = kopf;
+                zeigeVorschau();
+            });
+        }
+
+        // The command line zelvar-convert would get for these choices, one argument a line.
+        function argumente() {
+            const liste = [];
+            if (art.value === 'csv') {
+                liste.push('--csv', '--delimiter', trennzeichen.value, '--column', spalte.value);
+                if (kopfzeile.checked) {
+                    liste.push('--header');
+                }
+                if (waehrungsspalte.value) {
+                    liste.push('--from-column', waehrungsspalte.value);
+                }
+                if (ersetzen.checked) {
+                    liste.push('--replace');
+                }
+            }
+            if (fensterArt.checked) {
+                liste.push('--as-window');
+            }
+            if (voll.checked) {
+                liste.push('--full');
+            }
+            if (punkt.checked) {
+                liste.push('--plain');
+            }
+            liste.push(dateivon.value, dateinach.value);
+            return liste.join('\n');
+        }
+
+        // "auszug.csv" converted into euros: "auszug-EUR.csv".
+        function ausgabeName() {
+            const name = datei.name;
+            const punktStelle = name.lastIndexOf('.');
+            return punktStelle > 0
+                ? name.slice(0, punktStelle) + '-' + dateinach.value + name.slice(punktStelle)
+                : name + '-' + dateinach.value;
+        }
+
+        function bedienbar(an) {
+            laeuft = !an;
+            for (const element of [eingabe, starten, art, trennzeichen, kopfzeile, spalte,
+                waehrungsspalte, ersetzen, dateivon, dateinach, fensterArt, voll, punkt]) {
+                element.disabled = !an;
+            }
+            abbrechen.disabled = an;
+            if (an) {
+                punkt.disabled = fensterArt.checked;
+                fensterArt.disabled = punkt.checked;
+            }
+        }
+
+        function zeigeStand(gelesen, zeilen) {
+            fortschritt.max = Math.max(datei.size, 1);
+            fortschritt.value = gelesen;
+            zeilenstand.textContent = zahl.format(zeilen) + ' Zeilen umgerechnet';
+        }
+
+        function bericht(daten) {
+            if (daten.art === 'stand') {
+                zeigeStand(daten.gelesen, daten.zeilen);
+                return;
+            }
+            bedienbar(true);
+            zeigeStand(datei.size, daten.zeilen);
+            const b = daten.bericht;
+            if (daten.lesefehler) {
+                meldung.textContent = 'Die Datei ließ sich nicht zu Ende lesen; sie wurde ' +
+                    'wohl geändert oder entfernt.';
+                return;
+            }
+            if (daten.code === 2 || b.meldung) {
+                meldung.textContent = b.meldung || 'Die Datei ließ sich nicht umrechnen.';
+                return;
+            }
+            herunterladen.href = URL.createObjectURL(daten.ergebnis);
+            herunterladen.download = ausgabeName();
+            herunterladen.textContent = ausgabeName() + ' speichern';
+            herunterladen.hidden = false;
+            meldung.textContent = 'Fertig: ' + zahl.format(daten.zeilen) + ' Zeilen umgerechnet' +
+                (b.anzahl ? ', ' + zahl.format(b.anzahl) +
+                    (b.anzahl === 1 ? ' Zeile abgelehnt.' : ' Zeilen abgelehnt.') : '.');
+            if (b.anzahl) {
+                fehlerTitel.textContent = b.anzahl > b.zeilen.length
+                    ? 'Abgelehnte Zeilen, die ersten ' + b.zeilen.length + ' von ' +
+                      zahl.format(b.anzahl) + ' (sie bleiben in der Ausgabe leer):'
+                    : 'Abgelehnte Zeilen (sie bleiben in der Ausgabe leer):';
+                fehlerTitel.hidden = false;
+                fehlerListe.replaceChildren(...b.zeilen.map((zeile) => {
+                    const punktLi = document.createElement('li');
+                    punktLi.textContent = zeile;
+                    return punktLi;
+                }));
+            }
+        }
+
+        starten.addEventListener('click', () => {
+            if (!datei || laeuft) {
+                return;
+            }
+            zurueck();
+            bedienbar(false);
+            meldung.textContent = 'Die Datei wird umgerechnet …';
+            zeigeStand(0, 0);
+            const auftrag = {
+                datei: datei, argumente: argumente(),
+                typ: art.value === 'csv' ? 'text/csv' : 'text/plain',
+            };
+            arbeitBereit.then(() => arbeit.postMessage(auftrag));
+        });
+
+        // The worker stops where it is; the next conversion gets a new one.
+        abbrechen.addEventListener('click', () => {
+            if (!laeuft) {
+                return;
+            }
+            arbeit.terminate();
+            neueArbeit();
+            bedienbar(true);
+            zurueck();
+            meldung.textContent = 'Abgebrochen. Es wurde nichts gespeichert.';
+        });
+
+        eingabe.addEventListener('change', () => waehle(eingabe.files[0]));
+        ablage.addEventListener('dragover', (e) => {
+            e.preventDefault();
+            ablage.classList.add('ziehen');
+        });
+        ablage.addEventListener('dragleave', () => ablage.classList.remove('ziehen'));
+        ablage.addEventListener('drop', (e) => {
+            e.preventDefault();
+            ablage.classList.remove('ziehen');
+            waehle(e.dataTransfer.files[0]);
+        });
+        art.addEventListener('change', neuGelesen);
+        trennzeichen.addEventListener('change', neuGelesen);
+        kopfzeile.addEventListener('change', () => {
+            erkannt.kopfzeile = kopfzeile.checked;
+            zeigeVorschau();
+        });
+        // --as-window and --plain exclude each other.
+        fensterArt.addEventListener('change', () => {
+            punkt.disabled = fensterArt.checked;
+        });
+        punkt.addEventListener('change', () => {
+            fensterArt.disabled = punkt.checked;
+        });
+    }
 })();
