@@ -84,6 +84,17 @@ void AppendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
+// memchr goes a word at a time, where a loop over the bytes goes one by one: a tenth of the
+// time of a whole conversion in WebAssembly.
+std::size_t LineFeeds(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
+        ++count;
+    return count;
+}
+
 // Bytes already in memory, as a reader's input.
 class TMemorySource final : public TSource
 {
@@ -506,7 +517,7 @@ int zelvar_convert_file(const char *arguments, TZelvarRead read, TZelvarWrite wr
         double lines = 0;
         const auto deliver = [&] {
             if (!output.empty()) {
-                lines += double(std::count(output.begin(), output.end(), '\n'));
+                lines += double(LineFeeds(output));
                 write(output.data(), int(output.size()), lines);
                 output.clear();
             }
