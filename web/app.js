@@ -437,6 +437,7 @@
             herunterladen.download = ausgabeName();
             herunterladen.textContent = ausgabeName() + ' speichern';
             herunterladen.hidden = false;
+            performance.mark('zelvar-datei-fertig');
             meldung.textContent = 'Fertig: ' + zahl.format(daten.zeilen) + ' Zeilen umgerechnet' +
                 (b.anzahl ? ', ' + zahl.format(b.anzahl) +
                     (b.anzahl === 1 ? ' Zeile abgelehnt.' : ' Zeilen abgelehnt.') : '.');
@@ -460,6 +461,8 @@
             }
             zurueck();
             bedienbar(false);
+            // Read by bench/web-file-convert: from this click to the download being offered.
+            performance.mark('zelvar-datei-start');
             meldung.textContent = 'Die Datei wird umgerechnet …';
             zeigeStand(0, 0);
             const auftrag = {
