@@ -3,8 +3,8 @@
 // The page's behaviour: every input recomputes through the engine; nothing here reads a
 // number or does arithmetic, so the page gives exactly the command line's texts. Files are
 // converted by the engine's file functions (zelvar-convert's reader and batch) in a worker
-// that runs this same script: the page hands it its own text, so that it also starts from
-// file://, where no second file can be loaded.
+// that runs this same script: the page hands it its own text and the compiled engine, so that
+// it also starts from file://, where no second file can be loaded.
 (function () {
     'use strict';
 
@@ -13,12 +13,32 @@
     // The converted bytes are gathered into a blob in parts of about this size.
     const BLOBTEIL = 16 << 20;
 
+    // The engine from its compiled module (a promise of it).
+    function rechenkern(modul) {
+        let fehlschlag;
+        const gescheitert = new Promise((_, nein) => {
+            fehlschlag = nein;
+        });
+        return Promise.race([gescheitert, ZelvarEngine({
+            instantiateWasm: (importe, fertig) => {
+                modul.then((m) => WebAssembly.instantiate(m, importe).then((i) => fertig(i, m)))
+                    .catch(fehlschlag);
+                return {};
+            },
+        })]);
+    }
+
     function arbeiter() {
-        const bereit = ZelvarEngine();
+        let bereit = null;
         self.onmessage = (nachricht) => {
-            bereit.then((engine) => umrechnenInArbeit(engine, nachricht.data));
+            const daten = nachricht.data;
+            if (daten.art === 'modul') {
+                bereit = rechenkern(Promise.resolve(daten.modul));
+                bereit.then(() => self.postMessage({ art: 'bereit' }));
+            } else {
+                bereit.then((engine) => umrechnenInArbeit(engine, daten));
+            }
         };
-        bereit.then(() => self.postMessage({ art: 'bereit' }));
     }
 
     // Converts the file of the message in the worker; reports progress, then the result.
@@ -172,7 +192,8 @@
     zeigeKurs();
     zeige('', '', '');
 
-    const geladen = ZelvarEngine().then((e) => {
+    const modul = self.zelvarRechenkern || Promise.reject(new Error('kein Rechenkern'));
+    const geladen = rechenkern(modul).then((e) => {
         engine = e;
         umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string', 'number']);
         text = engine.cwrap('zelvar_text', 'string', ['number']);
@@ -185,17 +206,24 @@
         throw grund;
     });
 
-    // Installed and offline through the service worker, where there is one: served over
-    // http(s), not from file://. Registered once the page has shown its result.
-    if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
-        geladen.then(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    // Installable, and offline through the service worker, where the page is served over
+    // http(s); from file:// the browser would refuse the manifest with an error. The service
+    // worker is registered once the page has shown its result.
+    if (/^https?:$/.test(location.protocol)) {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+        if ('serviceWorker' in navigator) {
+            geladen.then(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
+        }
     }
 
-    dateiBereich(geladen);
+    dateiBereich(geladen, modul);
 
     // --- whole files ------------------------------------------------------------------------
 
-    function dateiBereich(engineGeladen) {
+    function dateiBereich(engineGeladen, modulGeladen) {
         const ablage = feld('ablage');
         const eingabe = feld('datei');
         const angaben = feld('dateiangaben');
@@ -233,13 +261,15 @@
         function neueArbeit() {
             const adresse = URL.createObjectURL(new Blob([skript.textContent],
                 { type: 'text/javascript' }));
-            arbeit = new Worker(adresse);
-            arbeit.onerror = () => {
+            const neu = new Worker(adresse);
+            arbeit = neu;
+            neu.onerror = () => {
                 bedienbar(true);
                 meldung.textContent = 'Die Umrechnung ließ sich in diesem Browser nicht starten.';
             };
+            modulGeladen.then((m) => neu.postMessage({ art: 'modul', modul: m }));
             arbeitBereit = new Promise((fertig) => {
-                arbeit.onmessage = (nachricht) => {
+                neu.onmessage = (nachricht) => {
                     if (nachricht.data.art === 'bereit') {
                         URL.revokeObjectURL(adresse);
                         fertig();

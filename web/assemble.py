@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
-"""Puts the site together: the page (the template with its style, the engine and the page script
-inline, the currency lists from the engine itself, run once under Node, and a
+"""Puts the site together: the page (the template with its style, the engine, its start script
+and the page script inline, the currency lists from the engine itself, run once under Node, and a
 Content-Security-Policy with the hashes of exactly these inline blocks), its web app manifest
 and icons, the licence texts, and the service worker that keeps all of them for offline use."""
 import argparse
@@ -109,10 +109,11 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument('--template', required=True)
     p.add_argument('--style', required=True)
+    p.add_argument('--start-script', required=True)
     p.add_argument('--script', required=True)
     p.add_argument('--service-worker', required=True)
     p.add_argument('--icon', action='append', default=[], help='a PNG, copied beside the page')
-    p.add_argument('--engine', required=True)
+    p.add_argument('--engine', required=True, help="emscripten's loader; its .wasm beside it")
     p.add_argument('--gmp-header', required=True)
     p.add_argument('--mpfr-header', required=True)
     p.add_argument('--version', required=True)
@@ -123,20 +124,26 @@ def main():
     read = lambda f: open(f, encoding='utf-8').read()
     rows = currencies(a.engine)
     style = read(a.style)
-    # Emscripten's loader tries fetch() on its own data: URL before it decodes the embedded
-    # module itself; the policy rightly blocks that. Without fetch in its scope it decodes
-    # straight away, and the engine's code has no way to the network at all.
+    # The WebAssembly as Base64 in a data block, which the start script compiles while the page
+    # loads (a separate .wasm does not load from file://); the loader gets the compiled module.
+    # (Compressed inside the page, the text was a third as long, but unpacking it took longer
+    # than parsing the rest.) Without fetch in its scope the loader has no way to the network,
+    # whatever it would try.
+    with open(os.path.splitext(a.engine)[0] + '.wasm', 'rb') as f:
+        engine_bytes = base64.b64encode(f.read()).decode('ascii')
+    start = read(a.start_script)
     script = ('const ZelvarEngine = (function (fetch) {\n' + read(a.engine).rstrip('\n') +
               '\nreturn ZelvarEngine;\n})(undefined);\n' + read(a.script))
     # An inline block ends at the first closing tag, whatever quotes it stands in.
-    if re.search(r'</script|<!--', script, re.I) or re.search(r'</style', style, re.I):
+    if (any(re.search(r'</script|<!--', block, re.I) for block in (start, script)) or
+            re.search(r'</style', style, re.I)):
         sys.exit('assemble.py: an inline block contains a closing tag')
 
     # The file worker starts from a blob of the page's own script; the service worker, the
     # manifest and its icons are the site's own files.
     csp = '; '.join([
         "default-src 'none'",
-        "script-src %s 'wasm-unsafe-eval'" % sha256(script),
+        "script-src %s %s 'wasm-unsafe-eval'" % (sha256(start), sha256(script)),
         "style-src %s" % sha256(style),
         "worker-src 'self' blob:",
         "manifest-src 'self'",
@@ -148,6 +155,8 @@ def main():
     fill = {
         'CSP': csp,
         'STYLE': style,
+        'ENGINE_BYTES': engine_bytes,
+        'START_SCRIPT': start,
         'SCRIPT': script,
         'OPTIONS_VON': options(rows, 'DEM'),
         'OPTIONS_NACH': options(rows, 'EUR'),

@@ -329,11 +329,15 @@ class Isolation(BrowserTest):
         self.assertEqual(errors, [])
 
     def test_from_a_file_url(self):
+        self.driver.get_log('browser')
         self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
         browser.wait_ready(self.driver)
         page = Page(self.driver)
         self.assertEqual(page.both('6,55957', 'FRF', 'EUR'), expected('6,55957', 'FRF', 'EUR'))
         self.assertEqual(page.shown()[0], '1,00')
+        # Nothing that file:// refuses is asked for (the manifest, the service worker).
+        errors = [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [])
 
 
 # --- whole files -----------------------------------------------------------------------------
@@ -560,6 +564,18 @@ class Files(BrowserTest):
         self.assertTrue(said.startswith('Fertig: 100.000 Zeilen umgerechnet.'), said)
         self.assertEqual(self.driver.find_element(By.ID, 'fortschritt').get_attribute('value'),
                          self.driver.find_element(By.ID, 'fortschritt').get_attribute('max'))
+
+    def test_from_a_file_url(self):
+        # No service worker and no second file: the worker starts from the page's own script.
+        self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
+        browser.wait_ready(self.driver)
+        try:
+            path = self.write('liste.txt', plain_list())
+            name, _, _ = self.convert(path, {'dateivon': 'ATS', 'dateinach': 'EUR'},
+                                      ['ATS', 'EUR'])
+            self.assertEqual(name, 'liste-EUR.txt')
+        finally:
+            self.load()
 
     def test_usable_while_converting_and_cancel(self):
         d = self.driver
