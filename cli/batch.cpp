@@ -22,11 +22,40 @@ std::string LimitText(std::size_t bytes)
                             : std::to_string(bytes) + " Bytes";
 }
 
+// A header name as compared: without blanks or a byte order mark around it, letters (ASCII and
+// Latin-1) folded to small ones, so that "betrag" finds " Betrag".
+std::u16string FoldedName(std::string_view value)
+{
+    std::u16string name = Utf8ToUtf16(value);
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\uFEFF';
+    };
+    std::size_t b = 0, e = name.size();
+    while (b < e && blank(name[b]))
+        ++b;
+    while (e > b && blank(name[e - 1]))
+        --e;
+    name = name.substr(b, e - b);
+    for (char16_t &c : name)
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            c = char16_t(c + 32);
+    return name;
+}
+
+std::string_view TrimmedField(std::string_view value)
+{
+    const std::size_t b = value.find_first_not_of(" \t");
+    if (b == std::string_view::npos)
+        return {};
+    return value.substr(b, value.find_last_not_of(" \t") - b + 1);
+}
+
 } // namespace
 
 TBatch::TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLimits limits)
     : FOptions(options), FOut(out), FErrors(errors), FLimits(limits),
-      FConverter(*options.From, *options.To, options.Conversion)
+      FConverter(*options.From, *options.To, options.Conversion),
+      FRowConverters(Currencies().size())
 {
 }
 
@@ -51,6 +80,8 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
     const bool csv = FOptions.Mode == TMode::Csv;
     FName = name;
     FColumn = FOptions.Column;
+    FFromColumn = -1;
+    FCheckFirst = csv && !FOptions.ColumnGiven;
     bool headerPending = csv && FOptions.Header;
     TReader reader(input, csv, FOptions.Delimiter, FLimits, [this] { FOut.Flush(); });
     // MPFR's exponent range switched once for the whole input, not twice for every amount.
@@ -62,14 +93,27 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
             FPendingLineEnd = false;
         }
         if (reader.Overlong()) {
-            // Left out in constant memory; its output line stays empty.
-            Fail(reader.Line(), std::string(csv ? "Datensatz" : "Zeile") + " mit " +
-                                    std::to_string(reader.Length()) + " Bytes ist länger als " +
-                                    LimitText(FLimits.MaxRecord) + " und wird übersprungen.");
+            // Left out in constant memory; its output line stays empty. A header is still the
+            // header: the record after it is data.
+            const bool header = headerPending;
+            headerPending = false;
+            Fail(reader.Line(), std::string(header ? "Die Kopfzeile"
+                                            : csv  ? "Datensatz"
+                                                   : "Zeile") +
+                                    " mit " + std::to_string(reader.Length()) +
+                                    " Bytes ist länger als " + LimitText(FLimits.MaxRecord) +
+                                    " und wird übersprungen.");
+            if (header && (!FOptions.ColumnName.empty() || !FOptions.FromColumn.empty())) {
+                FErrors.Line("zelvar-convert: " + FName +
+                             ": Ohne Kopfzeile sind die genannten Spalten nicht zu finden; die "
+                             "Datei wird übersprungen.");
+                return true;
+            }
         } else if (!csv) {
             ConvertLine(reader.Line(), reader.Record());
-        } else if (!ConvertRow(reader, headerPending)) {
-            return false;
+        } else if (const TRow row = ConvertRow(reader, headerPending); row != TRow::Done) {
+            // Nothing of this input is written.
+            return row == TRow::SkipInput;
         }
         if (!reader.LineEnd().empty())
             out += reader.LineEnd();
@@ -105,58 +149,175 @@ void TBatch::ConvertLine(std::uint64_t line, std::string_view record)
         Fail(line, FConverter.Message());
 }
 
-void TBatch::AppendFigures()
+void TBatch::AppendFigures(TLineConverter &converter)
 {
     std::string &out = FOut.Buffer();
     FText.clear();
-    FConverter.AppendText(FText, false);
+    converter.AppendText(FText, false);
     AppendField(out, FText, FOptions.Delimiter);
     if (FOptions.General) {
         FText.clear();
-        FConverter.AppendText(FText, true);
+        converter.AppendText(FText, true);
         AppendField(out, FText, FOptions.Delimiter);
     }
 }
 
-bool TBatch::ConvertRow(const TReader &reader, bool &headerPending)
+bool TBatch::ReadHeader(const TReader &reader)
+{
+    const std::string_view record = reader.Record();
+    const auto fields = reader.Fields();
+    const std::string prefix = "zelvar-convert: " + FName + ": ";
+    // The header's names, for a message that has to say which there are.
+    const auto names = [&] {
+        std::string list;
+        for (std::size_t k = 0; k < fields.size() && k < 30; ++k)
+            list += (k > 0 ? ", „" : "„") +
+                    std::string(FieldValue(fields[k].In(record), FOptions.Delimiter, FScratch)) +
+                    "“";
+        return list + (fields.size() > 30 ? ", …" : "");
+    };
+    const auto find = [&](const std::string &name, int &column) {
+        if (name.empty())
+            return true;
+        const std::u16string wanted = FoldedName(name);
+        column = -1;
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            if (FoldedName(FieldValue(fields[k].In(record), FOptions.Delimiter, FScratch)) !=
+                wanted)
+                continue;
+            if (column >= 0) {
+                FErrors.Line(prefix + "Die Spalte „" + name + "“ steht zweimal in der Kopfzeile (" +
+                             std::to_string(column + 1) + ". und " + std::to_string(k + 1) +
+                             ". Spalte); die Datei wird übersprungen.");
+                return false;
+            }
+            column = int(k);
+        }
+        if (column < 0) {
+            FErrors.Line(prefix + "Die Spalte „" + name + "“ steht nicht in der Kopfzeile (" +
+                         names() + "); die Datei wird übersprungen.");
+            return false;
+        }
+        return true;
+    };
+    if (!find(FOptions.ColumnName, FColumn) || !find(FOptions.FromColumn, FFromColumn))
+        return false;
+    if (FColumn == FFromColumn) {
+        FErrors.Line(prefix + "Beträge und Währungen stehen in derselben Spalte „" +
+                     FOptions.FromColumn + "“; die Datei wird übersprungen.");
+        return false;
+    }
+    return true;
+}
+
+bool TBatch::AllAmounts(const TReader &reader)
+{
+    const std::string_view record = reader.Record();
+    const auto fields = reader.Fields();
+    bool all = !reader.Unterminated();
+    for (std::size_t k = 0; all && k < fields.size(); ++k) {
+        const std::string_view value =
+            FieldValue(fields[k].In(record), FOptions.Delimiter, FScratch);
+        all = !IsBlank<char>(value) && FConverter.Convert(value);
+    }
+    if (all)
+        return true;
+    std::string names;
+    for (std::size_t k = 0; k < fields.size() && k < 30; ++k)
+        names += (k > 0 ? ", „" : "„") +
+                 std::string(FieldValue(fields[k].In(record), FOptions.Delimiter, FScratch)) + "“";
+    if (fields.size() > 30)
+        names += ", …";
+    FErrors.Line("zelvar-convert: " + FName + ":" + std::to_string(reader.Line()) +
+                 ": Die erste Zeile enthält nicht nur Beträge; welche Spalte umgerechnet wird, "
+                 "sagt --column mit einer Nummer oder einem dieser Namen: " +
+                 names + ".");
+    return false;
+}
+
+TLineConverter *TBatch::RowConverter(const TReader &reader)
+{
+    if (FFromColumn < 0)
+        return &FConverter;
+    const auto fields = reader.Fields();
+    if (std::size_t(FFromColumn) >= fields.size()) {
+        Fail(reader.Line(), "Spalte " + std::to_string(FFromColumn + 1) + " fehlt.");
+        return nullptr;
+    }
+    const std::string_view code = TrimmedField(FieldValue(
+        fields[std::size_t(FFromColumn)].In(reader.Record()), FOptions.Delimiter, FCodeText));
+    const TCurrency *currency = FindCurrencySign(code);
+    if (!currency) {
+        Fail(reader.Line(), code.empty()
+                                ? "Keine Währung in Spalte " + std::to_string(FFromColumn + 1) + "."
+                                : "Unbekannte Währung „" + std::string(code) + "“.");
+        return nullptr;
+    }
+    std::unique_ptr<TLineConverter> &slot =
+        FRowConverters[std::size_t(currency - Currencies().data())];
+    if (!slot)
+        slot = std::make_unique<TLineConverter>(*currency, *FOptions.To, FOptions.Conversion);
+    return slot.get();
+}
+
+void TBatch::AppendReplaced(std::string &out, const TReader &reader, TReplacement a, TReplacement b)
+{
+    if (b.Field < a.Field)
+        std::swap(a, b);
+    const std::string_view record = reader.Record();
+    const auto fields = reader.Fields();
+    std::size_t at = 0;
+    for (const TReplacement &r : {a, b}) {
+        if (r.Field >= fields.size())
+            continue;
+        const TSpan span = fields[r.Field];
+        out.append(record.substr(at, span.Begin - at));
+        const std::string_view raw = span.In(record);
+        AppendValue(out, r.Value, FOptions.Delimiter, !raw.empty() && raw.front() == '"');
+        at = span.End;
+    }
+    out.append(record.substr(at));
+}
+
+TBatch::TRow TBatch::ConvertRow(const TReader &reader, bool &headerPending)
 {
     std::string &out = FOut.Buffer();
     const std::string_view record = reader.Record();
     const char delimiter = FOptions.Delimiter;
+    const std::size_t start = out.size();
     // Every byte of the row stays; an empty line is passed through as it is.
     out += reader.Bom();
-    out += record;
-    if (record.empty())
-        return true;
+    if (record.empty()) {
+        return TRow::Done;
+    }
     if (headerPending) {
         headerPending = false;
-        if (!FOptions.ColumnName.empty()) {
-            // One pass over the header's fields.
-            FColumn = -1;
-            const auto fields = reader.Fields();
-            for (std::size_t k = 0; k < fields.size(); ++k) {
-                if (FieldValue(fields[k].In(record), delimiter, FScratch) == FOptions.ColumnName) {
-                    FColumn = int(k);
-                    break;
-                }
-            }
-            if (FColumn < 0) {
-                // Nothing of this input is written: the command line names no column of it.
-                out.resize(out.size() - record.size() - reader.Bom().size());
-                FErrors.Line("zelvar-convert: " + FName + ": Die Spalte „" + FOptions.ColumnName +
-                             "“ steht nicht in der Kopfzeile.");
-                FMissingColumn = true;
-                return false;
-            }
+        if (!ReadHeader(reader)) {
+            out.resize(start);
+            FFailed = true;
+            return TRow::SkipInput;
         }
-        const std::string to(FOptions.To->Code);
-        AppendField(out, to, delimiter);
-        if (FOptions.General)
-            AppendField(out, to + " genau", delimiter);
-        return true;
+        out += record;
+        if (!FOptions.Replace) {
+            const std::string to(FOptions.To->Code);
+            AppendField(out, to, delimiter);
+            if (FOptions.General)
+                AppendField(out, to + " genau", delimiter);
+        }
+        return TRow::Done;
+    }
+    if (FCheckFirst) {
+        FCheckFirst = false;
+        if (!AllAmounts(reader)) {
+            out.resize(start);
+            FUsageError = true;
+            return TRow::StopRun;
+        }
     }
 
     const auto fields = reader.Fields();
+    TLineConverter *converter = nullptr;
+    bool blank = false;
     if (reader.Unterminated()) {
         Fail(reader.Line(), "Anführungszeichen nicht geschlossen.");
     } else if (std::size_t(FColumn) >= fields.size()) {
@@ -164,18 +325,38 @@ bool TBatch::ConvertRow(const TReader &reader, bool &headerPending)
     } else {
         const std::string_view value =
             FieldValue(fields[std::size_t(FColumn)].In(record), delimiter, FScratch);
-        if (!IsBlank<char>(value)) {
-            if (FConverter.Convert(value)) {
-                AppendFigures();
-                return true;
-            }
-            Fail(reader.Line(), FConverter.Message());
+        blank = IsBlank<char>(value);
+        if (!blank && (converter = RowConverter(reader)) && !converter->Convert(value)) {
+            Fail(reader.Line(), converter->Message());
+            converter = nullptr;
         }
     }
-    AppendField(out, {}, delimiter);
-    if (FOptions.General)
-        AppendField(out, {}, delimiter);
-    return true;
+
+    if (!FOptions.Replace) {
+        out += record;
+        if (converter) {
+            AppendFigures(*converter);
+        } else {
+            AppendField(out, {}, delimiter);
+            if (FOptions.General)
+                AppendField(out, {}, delimiter);
+        }
+        return TRow::Done;
+    }
+    // In place: a converted amount and its currency, a refused amount emptied; a row with
+    // no amount, or whose amount column is missing, stays as it is.
+    if (blank || std::size_t(FColumn) >= fields.size() || reader.Unterminated()) {
+        out += record;
+        return TRow::Done;
+    }
+    FText.clear();
+    if (converter)
+        converter->AppendText(FText, FOptions.General);
+    const std::size_t none = fields.size();
+    AppendReplaced(
+        out, reader, {std::size_t(FColumn), FText},
+        {converter && FFromColumn >= 0 ? std::size_t(FFromColumn) : none, FOptions.To->Code});
+    return TRow::Done;
 }
 
 int TBatch::Finish()
@@ -184,7 +365,7 @@ int TBatch::Finish()
         FErrors.Line("zelvar-convert: Schreibfehler: " + ErrnoText(FOut.Error()) + ".");
         FFailed = true;
     }
-    if (FMissingColumn)
+    if (FUsageError)
         return 2;
     return FFailed ? 1 : 0;
 }

@@ -11,8 +11,10 @@
 #include "cli/reader.h"
 #include "cli/terminal.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TBatch
 {
@@ -20,33 +22,51 @@ public:
     TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLimits limits = {});
 
     // Converts one input to its end; name is how messages call it ("-" for standard input).
-    // False when the run must stop: a read or write error, or a column name the header lacks.
+    // False when the run must stop: a read or write error, or a CSV input without --column
+    // whose first record is not all amounts (a usage error).
     bool Convert(TSource &input, std::string_view name, TProgress *progress = nullptr,
                  std::uint64_t before = 0);
     // An input that cannot be opened: reported, and the run goes on.
     void CannotOpen(std::string_view name, int error);
-    // Flushes the output; the exit code: 0, 1 when anything failed, 2 for a column name that
-    // a header lacks.
+    // Flushes the output; the exit code: 0, 1 when anything failed, 2 for a CSV input that
+    // needs --column.
     int Finish();
 
 private:
+    enum class TRow { Done, SkipInput, StopRun };
     void Fail(std::uint64_t line, std::string_view message);
     void ConvertLine(std::uint64_t line, std::string_view record);
-    // False when the header lacks the column's name.
-    bool ConvertRow(const TReader &reader, bool &headerPending);
-    void AppendFigures();
+    TRow ConvertRow(const TReader &reader, bool &headerPending);
+    // Finds the named columns in the header; false (reported) when one is missing or twice.
+    bool ReadHeader(const TReader &reader);
+    // Without --column: false (reported) when a field of the first record is no amount.
+    bool AllAmounts(const TReader &reader);
+    // The converter from the record's currency: the command line's, or with --from-column
+    // the one its field names (nullptr, reported, when it names none).
+    TLineConverter *RowConverter(const TReader &reader);
+    void AppendFigures(TLineConverter &converter);
+
+    struct TReplacement {
+        std::size_t Field;
+        std::string_view Value;
+    };
+    // The record with some fields' values replaced, each in the quoting it had.
+    void AppendReplaced(std::string &out, const TReader &reader, TReplacement a, TReplacement b);
 
     const TOptions &FOptions;
     TOutput &FOut;
     TErrors &FErrors;
     TReaderLimits FLimits;
     TLineConverter FConverter;
+    // With --from-column, one converter for each currency of the table, made when first met.
+    std::vector<std::unique_ptr<TLineConverter>> FRowConverters;
     std::string FName;
-    int FColumn = 0;
-    bool FFailed = false, FMissingColumn = false;
+    int FColumn = 0, FFromColumn = -1;
+    bool FCheckFirst = false; // the next data record must be all amounts (no --column)
+    bool FFailed = false, FUsageError = false;
     // The last row of an input had no line end: the next output line starts with one.
     bool FPendingLineEnd = false;
-    std::string FScratch, FText;
+    std::string FScratch, FText, FCodeText;
 };
 
 // Converts the inputs of the options (standard input when there are none), opening one at a

@@ -70,7 +70,12 @@ std::string_view FieldValue(std::string_view raw, char delimiter, std::string &s
 void AppendField(std::string &out, std::string_view value, char delimiter)
 {
     out += delimiter;
-    bool plain = true;
+    AppendValue(out, value, delimiter);
+}
+
+void AppendValue(std::string &out, std::string_view value, char delimiter, bool quoted)
+{
+    bool plain = !quoted;
     for (const char c : value)
         plain = plain && c != delimiter && c != '"' && c != '\r' && c != '\n';
     if (plain) {

@@ -32,6 +32,8 @@ enum TOptionId : int {
     OptPlain,
     OptAsWindow,
     OptList,
+    OptFromColumn,
+    OptReplace,
 };
 
 // Every option of the program: a new option is a row here and a case in ParseOptions.
@@ -43,6 +45,8 @@ constexpr option LongOptions[] = {
     {"input", required_argument, nullptr, OptInput},
     {"delimiter", required_argument, nullptr, OptDelimiter},
     {"column", required_argument, nullptr, OptColumn},
+    {"from-column", required_argument, nullptr, OptFromColumn},
+    {"replace", no_argument, nullptr, OptReplace},
     {"legal", no_argument, nullptr, OptLegal},
     {"euro-decimals", required_argument, nullptr, OptEuroDecimals},
     {"plain", no_argument, nullptr, OptPlain},
@@ -109,7 +113,7 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
     TOptions o;
     bool help = false, version = false, all = false, csv = false;
     bool delimiterGiven = false, columnGiven = false;
-    bool list = false, plain = false, asWindow = false, euroDecimalsGiven = false;
+    bool list = false, plain = false, asWindow = false, euroDecimalsGiven = false, legal = false;
 
     opterr = 0;
     optind = 0; // glibc: start afresh, also when called again (tests)
@@ -170,8 +174,17 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
             columnGiven = true;
             break;
         }
+        case OptFromColumn:
+            if (value.empty())
+                return TUsageError{"Die Option --from-column braucht einen Spaltennamen."};
+            o.FromColumn = value;
+            o.Header = true;
+            break;
+        case OptReplace:
+            o.Replace = true;
+            break;
         case OptLegal:
-            o.Conversion.Legal = true;
+            legal = true; // the default; kept for the command lines that name it
             break;
         case OptEuroDecimals: {
             int n = 0;
@@ -218,12 +231,15 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
         o.Mode = TMode::Version;
         return o;
     }
-    if (euroDecimalsGiven && !o.Conversion.Legal)
-        return TUsageError{"--euro-decimals gilt nur mit --legal."};
     if (plain && asWindow)
         return TUsageError{"--plain und --as-window schließen sich aus."};
-    if (o.General && o.Conversion.Legal)
-        return TUsageError{"--full gilt nicht mit --legal: dessen Ergebnis ist genau."};
+    if (asWindow && legal)
+        return TUsageError{"--legal und --as-window schließen sich aus."};
+    if (asWindow && euroDecimalsGiven)
+        return TUsageError{"--euro-decimals gilt nicht mit --as-window: das Programm zelvar-demo "
+                           "rechnet ohne Rundung des Euro-Betrags."};
+    if (asWindow)
+        o.Conversion = WindowOptions;
     o.Conversion.Reading = asWindow ? TReading::Window : plain ? TReading::Plain : TReading::German;
     o.Conversion.PlainOutput = plain;
     if (list) {
@@ -232,8 +248,10 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
         o.Mode = TMode::List;
         return o;
     }
-    if (!csv && (delimiterGiven || columnGiven || o.Header))
-        return TUsageError{"--delimiter, --column und --header gelten nur mit --csv."};
+    if (!csv && (delimiterGiven || columnGiven || o.Header || o.Replace))
+        return TUsageError{
+            "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."};
+    o.ColumnGiven = columnGiven;
     if (all && (csv || !o.Inputs.empty()))
         return TUsageError{"--all rechnet einen Betrag um und passt nicht zu --csv oder --input."};
 
@@ -297,37 +315,46 @@ std::string HelpText()
         codes += currency.Code;
         onLine = (onLine + 1) % 12;
     }
-    return R"(Aufruf:
+    return R"help(Aufruf:
   zelvar-convert [OPTIONEN] [--] BETRAG VON NACH
   zelvar-convert [OPTIONEN] --all BETRAG VON
   zelvar-convert [OPTIONEN] VON NACH [DATEI]...
-  zelvar-convert --csv [--delimiter Z] [--column SPALTE] [--header] [--full]
-                 VON NACH [DATEI]...
+  zelvar-convert --csv [--delimiter Z] [--column SPALTE] [--from-column SPALTE]
+                 [--replace] [--header] [--full] VON NACH [DATEI]...
   zelvar-convert [--plain] --list
 
-Rechnet Beträge zu den festen amtlichen Kursen über den Euro um. Ohne --legal
-rechnet es wie das Programm zelvar-demo und schreibt das Ergebnis so, wie dessen
-Ergebnisfeld es zeigt; mit --legal genau nach der Verordnung (EG) Nr. 1103/97.
+Rechnet Beträge zu den festen amtlichen Kursen über den Euro um, genau nach der
+Verordnung (EG) Nr. 1103/97: in Euro auf den Cent, in eine Landeswährung auf
+ihre kleinste Einheit gerundet (ganze Einheiten bei BEF, ESP, GRD, ITL, LUF,
+PTE), genau halbe vom Nullpunkt weg; zwischen zwei Landeswährungen über den
+genauen Euro-Betrag. Mit --as-window rechnet es stattdessen wie das Programm
+zelvar-demo und schreibt das Ergebnis so, wie dessen Ergebnisfeld es zeigt.
 
 Ist das erste Argument ein Währungscode, liest das Programm die Beträge aus den
 DATEIen, eine nach der anderen ("-" ist die Standardeingabe; ohne DATEI die
 Standardeingabe). Sonst ist es der BETRAG.
 
-Beträge werden in deutscher Schreibweise gelesen: das Komma ist das
-Dezimalzeichen, der Punkt trennt nur Tausender ("1.234,56"; "2.000" ist
+Beträge werden so gelesen, wie man sie in den Euro-Ländern und in Bank- und
+Buchhaltungsexporten schreibt: das Komma ist das Dezimalzeichen; Tausender
+trennt ein Punkt, ein Leerzeichen (auch geschützt oder schmal) oder ein
+Apostroph, eine Art je Betrag ("1.234,56", "1 234,56", "1'234,56"; "2.000" ist
 zweitausend). Die erste Gruppe hat 1 bis 3 Ziffern ohne führende Null, jede
-weitere genau 3; ein Punkt an anderer Stelle ("2.5", "0.500", ".5") wird mit
-einer Meldung abgelehnt. Leerzeichen davor und danach sind erlaubt, ebenso ein
-Exponent ("1E6", nicht zusammen mit Tausenderpunkten). Ein negativer Betrag
-steht nach "--":
+weitere genau 3; ein Trennzeichen an anderer Stelle ("2.5", "0.500", ".5")
+wird mit einer Meldung abgelehnt. Davor oder dahinter darf der Code oder das
+Zeichen der Währung VON stehen ("100 DM", "€ 5", "Lit. 1.000"); eine andere
+Währung wird abgelehnt. "100,-" ist 100,00; ein Minus dahinter ("1.234,56-")
+oder Klammern ("(1.234,56)") machen den Betrag negativ. Ein Exponent ("1E6")
+ist erlaubt, nicht zusammen mit Tausendertrennzeichen. Ein negativer Betrag
+mit Minus davor steht nach "--":
   zelvar-convert -- -5 DEM EUR
 
-Währungen (Groß- und Kleinschreibung gleich; LXG gilt als LUF):)" +
-           codes + R"(
+Währungen (Groß- und Kleinschreibung gleich; LXG gilt als LUF):)help" +
+           codes + R"help(
 
 Optionen:
-  --full             den Wert in voller Genauigkeit (15 Stellen) statt
-                     auf zwei Nachkommastellen gerundet ausgeben
+  --full             den genauen Wert vor der letzten Rundung auf 15
+                     Stellen ausgeben (genau halbe vom Nullpunkt weg), mit
+                     --as-window den Hinweis des Ergebnisfelds
   --all              BETRAG in alle Währungen umrechnen, eine Zeile je
                      Währung: CODE, Tabulator, Ergebnis
   --input DATEI      wie DATEI nach VON NACH; mehrfach möglich
@@ -337,24 +364,30 @@ Optionen:
                      genauen Wert
   --delimiter Z      Trennzeichen der CSV-Daten, ein Zeichen (Vorgabe ";",
                      "\t" für den Tabulator)
-  --column SPALTE    die Spalte mit den Beträgen: Nummer ab 1 (Vorgabe 1)
-                     oder ihr Name in der Kopfzeile
+  --column SPALTE    die Spalte mit den Beträgen: Nummer ab 1 oder ihr Name
+                     in der Kopfzeile (Groß- und Kleinschreibung gleich);
+                     ohne --column müssen alle Felder der ersten Zeile
+                     Beträge sein, es gilt dann die Spalte 1
+  --from-column SPALTE
+                     die Währung jeder Zeile steht in dieser Spalte der
+                     Kopfzeile (Code oder Zeichen); Zeilen schon in NACH
+                     behalten ihren Wert, VON gilt nur für die Kopfzeile
+  --replace          das Ergebnis ersetzt den Betrag in seiner Spalte, mit
+                     --from-column wird die Währungsspalte zu NACH; sonst
+                     bleibt jede Zeile, wie sie war
   --header           die erste Zeile ist eine Kopfzeile (bei einem
                      Spaltennamen immer); sie bekommt die Spaltennamen NACH
                      und "NACH genau" angehängt
-  --legal            genau nach der Verordnung (EG) Nr. 1103/97: in Euro auf
-                     den Cent, in eine Landeswährung auf ihre kleinste
-                     Einheit gerundet (ganze Einheiten bei BEF, ESP, GRD,
-                     ITL, LUF, PTE), genau halbe vom Nullpunkt weg; zwischen
-                     zwei Landeswährungen über den genauen Euro-Betrag
-  --euro-decimals N  mit --legal: den Euro-Betrag zwischen zwei
-                     Landeswährungen zuerst auf N Stellen runden (3 bis 10)
+  --legal            nach der Verordnung rechnen (die Vorgabe)
+  --euro-decimals N  den Euro-Betrag zwischen zwei Landeswährungen zuerst
+                     auf N Stellen runden (3 bis 10)
   --plain            Punkt als Dezimalzeichen und keine Tausendertrennung,
                      beim Lesen (ein Komma wird abgelehnt) und Schreiben
                      ("631.23"), etwa für Skripte und englische Tabellen
-  --as-window        wie das Eingabefeld von zelvar-demo lesen: jeder Punkt
-                     gilt als Dezimalkomma ("1.5" ist 1,5), mit dessen
-                     Meldungen; nicht zusammen mit --plain
+  --as-window        wie zelvar-demo lesen und rechnen: jeder Punkt gilt als
+                     Dezimalkomma ("1.5" ist 1,5), dessen Arithmetik und
+                     Meldungen, das Ergebnis wie sein Ergebnisfeld; nicht
+                     zusammen mit --plain, --legal oder --euro-decimals
   --list             die Währungen zeigen, eine Zeile je Währung: Code, Name,
                      Kurs für 1 Euro und gültig seit, durch Tabulatoren
                      getrennt, der Euro zuerst
@@ -370,7 +403,8 @@ Eine Zeile (bei --csv ein Datensatz) darf höchstens 1 MiB lang sein; eine
 längere wird gemeldet und ergibt eine leere Zeile.
 
 Rückgabewert: 0 alles umgerechnet, 1 mindestens ein Betrag ließ sich nicht
-umrechnen, eine Eingabedatei ließ sich nicht öffnen oder ein Lese- oder
-Schreibfehler, 2 Aufruffehler.
-)";
+umrechnen, eine Eingabedatei ließ sich nicht öffnen, eine genannte Spalte
+fehlte oder ein Lese- oder Schreibfehler, 2 Aufruffehler (auch eine CSV-Datei
+ohne --column, deren erste Zeile nicht nur Beträge enthält).
+)help";
 }

@@ -29,11 +29,15 @@ struct TOptions {
     const Zelvar::TCurrency *To = nullptr;
     std::vector<std::string> Inputs; // empty: standard input; "-" is standard input too
     char Delimiter = ';';
-    int Column = 0;         // 0-based; from ColumnName when that is set
-    std::string ColumnName; // a header name, or empty
-    bool Header = false;    // the first row names the columns
-    // How amounts are read, converted and written: German with thousands dots unless
-    // --as-window or --plain, the window's arithmetic unless --legal.
+    int Column = 0;           // 0-based; from ColumnName when that is set
+    std::string ColumnName;   // a header name, or empty
+    bool ColumnGiven = false; // --column: without it a CSV input must be bare amounts
+    // --from-column: the header name of the column that gives each record's currency
+    std::string FromColumn;
+    bool Replace = false; // --replace: the result replaces the amount in its own column
+    bool Header = false;  // the first row names the columns
+    // How amounts are read, converted and written: as people write them and by the law,
+    // unless --as-window or --plain.
     Zelvar::TAmountOptions Conversion = Zelvar::CommandLineOptions;
 };
 

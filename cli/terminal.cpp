@@ -6,11 +6,10 @@
 #include "engine/text.h"
 
 #include <cerrno>
-#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
+#include <locale.h>
+#include <optional>
 #include <unistd.h>
 
 namespace
@@ -31,102 +30,35 @@ bool WriteAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
-// A GNU message catalogue (.mo), mapped read-only; its originals are sorted, so a lookup is a
-// binary search.
-class TCatalogue
-{
-public:
-    explicit TCatalogue(const char *path)
-    {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat st {
-        };
-        if (::fstat(fd, &st) == 0 && st.st_size >= 28) {
-            void *p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (p != MAP_FAILED) {
-                FData = static_cast<const unsigned char *>(p);
-                FSize = std::size_t(st.st_size);
-            }
-        }
-        ::close(fd);
-        if (FData && Word(0) != 0x950412de)
-            Unmap();
-    }
-    ~TCatalogue() { Unmap(); }
-    TCatalogue(const TCatalogue &) = delete;
-    TCatalogue &operator=(const TCatalogue &) = delete;
-
-    // The translation, or an empty view.
-    std::string_view Find(std::string_view original) const
-    {
-        if (!FData)
-            return {};
-        const std::uint32_t count = Word(8), originals = Word(12), translations = Word(16);
-        std::uint32_t low = 0, high = count;
-        while (low < high) {
-            const std::uint32_t mid = low + (high - low) / 2;
-            const std::string_view candidate = String(originals + 8 * std::uint64_t(mid));
-            const int order = candidate.compare(original);
-            if (order == 0)
-                return String(translations + 8 * std::uint64_t(mid));
-            if (order < 0)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return {};
-    }
-
-private:
-    void Unmap()
-    {
-        if (FData)
-            ::munmap(const_cast<unsigned char *>(FData), FSize);
-        FData = nullptr;
-    }
-    // Little-endian, as written on every architecture Debian builds the package for.
-    std::uint32_t Word(std::uint64_t at) const
-    {
-        if (at + 4 > FSize)
-            return 0;
-        return std::uint32_t(FData[at]) | std::uint32_t(FData[at + 1]) << 8 |
-               std::uint32_t(FData[at + 2]) << 16 | std::uint32_t(FData[at + 3]) << 24;
-    }
-    std::string_view String(std::uint64_t entry) const
-    {
-        const std::uint64_t length = Word(entry), at = Word(entry + 4);
-        if (at + length > FSize)
-            return {};
-        return {reinterpret_cast<const char *>(FData) + at, std::size_t(length)};
-    }
-
-    const unsigned char *FData = nullptr;
-    std::size_t FSize = 0;
-};
-
 } // namespace
-
-std::string ErrnoText(int error, const char *catalogue)
-{
-    // The C library's own description is the catalogue's key. Other C libraries (the browser
-    // page's) have no catalogue of glibc's texts: their own text then.
-#ifdef __GLIBC__
-    const char *english = strerrordesc_np(error);
-#else
-    const char *english = error > 0 ? std::strerror(error) : nullptr;
-#endif
-    if (!english)
-        return "Unbekannter Fehler " + std::to_string(error);
-    const TCatalogue texts(catalogue);
-    const std::string_view german = texts.Find(english);
-    return std::string(german.empty() ? std::string_view(english) : german);
-}
 
 std::string ErrnoText(int error)
 {
-    return ErrnoText(error, ZELVAR_LIBC_CATALOGUE);
+    // Messages in the C library's own catalogue (libc-l10n), chosen by LANGUAGE: a "C.UTF-8"
+    // locale object, which every glibc system has, reads them as UTF-8 without a generated
+    // German locale. LANGUAGE is ignored only under the plain "C" locale.
+    static const locale_t messages =
+        ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (!messages) {
+        // The browser page's C library has no strerrordesc_np and no catalogue.
+#ifdef __GLIBC__
+        const char *english = strerrordesc_np(error);
+#else
+        const char *english = std::strerror(error);
+#endif
+        return english ? english : "Unbekannter Fehler " + std::to_string(error);
+    }
+    // The user's LANGUAGE is put back at once; the program is single-threaded.
+    const char *given = std::getenv("LANGUAGE");
+    const std::optional<std::string> saved =
+        given ? std::optional<std::string>(given) : std::nullopt;
+    ::setenv("LANGUAGE", "de", 1);
+    std::string text = ::strerror_l(error, messages);
+    if (saved)
+        ::setenv("LANGUAGE", saved->c_str(), 1);
+    else
+        ::unsetenv("LANGUAGE");
+    return text;
 }
 
 TErrors::TErrors() : FTerminal(::isatty(STDERR_FILENO) == 1) {}

@@ -11,11 +11,10 @@
 #include <string_view>
 
 // The C library's German description of an errno value, from its German message catalogue
-// (libc-l10n), read directly so that it needs no generated locale; the library's own English
-// text where the catalogue is missing.
+// (libc-l10n), whatever the user's locale and without a generated German one; the library's
+// own English text where the catalogue is missing. Sets LANGUAGE for the call: not for a
+// program with threads.
 std::string ErrnoText(int error);
-// The same from a given catalogue file, for the tests.
-std::string ErrnoText(int error, const char *catalogue);
 
 // Messages on standard error, one line each; on a terminal escaped, with the progress line
 // wiped first. Tests capture the lines in a string instead.

@@ -16,7 +16,7 @@ _zelvar_convert()
         --delimiter)
             mapfile -t COMPREPLY < <(compgen -W "\; , '\\t' |" -- "$cur")
             return ;;
-        --column)
+        --column|--from-column)
             return ;;
         --euro-decimals)
             mapfile -t COMPREPLY < <(compgen -W "3 4 5 6 7 8 9 10" -- "$cur")
@@ -30,7 +30,7 @@ _zelvar_convert()
         if [ -z "$ended" ]; then
             case "$w" in
                 --) ended=1; continue ;;
-                --input|--delimiter|--column|--euro-decimals) ((k++)); continue ;;
+                --input|--delimiter|--column|--from-column|--euro-decimals) ((k++)); continue ;;
                 -*) continue ;;
             esac
         fi
@@ -44,7 +44,8 @@ _zelvar_convert()
     fi
     if [ -z "$ended" ] && [[ "$cur" == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--full --all --input --csv --delimiter --column
-            --header --legal --euro-decimals --plain --as-window --list --help --version --" \
+            --from-column --replace --header --legal --euro-decimals --plain --as-window --list
+            --help --version --" \
             -- "$cur")
     else
         mapfile -t COMPREPLY < <(compgen -W "$codes" -- "${cur^^}")

@@ -21,6 +21,9 @@ double RateOf(const TCurrency &currency)
     return &currency == &Euro() ? 1.0 : ReadDouble(Utf8ToUtf16(currency.RateText), u',');
 }
 
+// As many significant digits as the window's hint.
+constexpr int GeneralPrecision = 15;
+
 // As scripts and English spreadsheets read numbers.
 constexpr TSeparators PlainSeparators{u'.', 0};
 
@@ -29,7 +32,8 @@ constexpr TSeparators PlainSeparators{u'.', 0};
 TAmountConverter::TAmountConverter(const TCurrency &from, const TCurrency &to,
                                    const TAmountOptions &options)
     : FOptions(options), FSeparators(options.PlainOutput ? PlainSeparators : GermanSeparators),
-      FLegal(from, to, options.EuroDecimals), FInputRate(RateOf(from)), FOutputRate(RateOf(to))
+      FLegal(from, to, options.EuroDecimals), FInputRate(RateOf(from)), FOutputRate(RateOf(to)),
+      FFrom(from)
 {
     FResult.Decimals = to.Decimals;
 }
@@ -39,7 +43,18 @@ bool TAmountConverter::Convert(std::u16string_view typed)
     try {
         // A blank amount field keeps the amount in force.
         if (FOptions.Reading != TReading::Window || !IsBlank(typed)) {
-            FDecimal = ReadAmount(typed, FOptions.Reading);
+            if (FOptions.Reading == TReading::German) {
+                TWrittenAmount written = ReadWrittenAmount(typed);
+                // Never converted as the wrong currency.
+                if (written.Currency && written.Currency != &FFrom)
+                    throw TEngineError(TFault::Convert,
+                                       OtherCurrencyText(typed, written.Currency->Name,
+                                                         written.Currency->Code, FFrom.Name,
+                                                         FFrom.Code));
+                FDecimal = std::move(written.Amount);
+            } else {
+                FDecimal = ReadAmount(typed, FOptions.Reading);
+            }
             if (!FOptions.Legal) {
                 const std::optional<double> amount = DecimalToDouble(FDecimal);
                 if (!amount) { // beyond the extended range, which the window cannot read
@@ -73,9 +88,10 @@ void TAmountConverter::AppendText(std::u16string &out) const
 
 void TAmountConverter::AppendGeneralText(std::u16string &out) const
 {
-    if (FOptions.Legal)
-        AppendLegalAmount(out, FResult, FSeparators);
-    else
+    if (FOptions.Legal) {
+        FLegal.Exact(FDecimal, GeneralPrecision, FExact);
+        AppendSignificant(out, FExact, GeneralPrecision, FSeparators);
+    } else
         AppendGeneral(out, FValue, FSeparators);
 }
 

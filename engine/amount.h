@@ -3,14 +3,12 @@
 //
 // One amount after another between a fixed pair of currencies: read, converted and written.
 // The command line and the browser page share it, so that both give the same texts and
-// messages. Without options it reads and writes exactly as the window's amount and result
-// fields do, with the German separators whatever the user's locale.
+// messages. Without options it reads amounts as people write them and converts as the law
+// does; WindowOptions read and compute exactly as the window's amount and result fields do.
+// Texts have the German separators whatever the user's locale.
 //
-//     TAmountOptions options;
-//     options.Reading = TReading::German;
-//     options.Legal = true;
-//     TAmountConverter converter(*FindCurrency("DEM"), Euro(), options);
-//     if (converter.Convert(u"1.912,60"))
+//     TAmountConverter converter(*FindCurrency("DEM"), Euro());
+//     if (converter.Convert(u"1.912,60 DM"))
 //         text = converter.Text();   // "977,92"
 //     else
 //         text = converter.Message(); // German, with its final dot
@@ -30,11 +28,12 @@ namespace Zelvar
 
 struct TAmountOptions {
     // How the typed text is read (engine/reading.h). Window: as the amount field, whose blank
-    // text keeps the amount in force; in the other readings a blank text is refused.
-    TReading Reading = TReading::Window;
-    // The law's exact conversion and rounding (engine/legal.h) instead of the window's
-    // arithmetic; the text then has exactly the target's sub-unit decimals.
-    bool Legal = false;
+    // text keeps the amount in force; in the other readings a blank text is refused. German:
+    // a currency mark written with the amount must name the currency converted from.
+    TReading Reading = TReading::German;
+    // The law's exact conversion and rounding (engine/legal.h); the text then has exactly the
+    // target's sub-unit decimals. Off: the window's arithmetic and its result field's text.
+    bool Legal = true;
     // With Legal: the euro amount between two national currencies rounded to this many
     // decimals (3 to 10) first; 0 keeps it exact.
     int EuroDecimals = 0;
@@ -42,9 +41,12 @@ struct TAmountOptions {
     bool PlainOutput = false;
 };
 
-// zelvar-convert's options when none are given, and so the browser page's: amounts typed in
-// the German form, with thousands dots.
-inline constexpr TAmountOptions CommandLineOptions{.Reading = TReading::German};
+// zelvar-convert's options when none are given, and so the browser page's: amounts as people
+// write them, converted by the law.
+inline constexpr TAmountOptions CommandLineOptions{};
+// The window's reading and arithmetic (zelvar-convert --as-window), for reproducing what it
+// shows.
+inline constexpr TAmountOptions WindowOptions{.Reading = TReading::Window, .Legal = false};
 
 class TAmountConverter
 {
@@ -61,8 +63,8 @@ public:
     // in the target's sub-unit.
     void AppendText(std::u16string &out) const;
     std::u16string Text() const;
-    // The hint's general text (full precision); with Legal the same as AppendText, the figure
-    // being exact.
+    // The general text (15 significant digits): the window's hint, or with Legal the exact
+    // value before the last rounding, rounded half away from zero.
     void AppendGeneralText(std::u16string &out) const;
     std::u16string GeneralText() const;
 
@@ -77,8 +79,10 @@ private:
     TLegalConversion FLegal;
     double FInputRate = 1, FOutputRate = 1;
     double FAmount = 0, FValue = 0;
+    const TCurrency &FFrom;
     TDecimal FDecimal;
     TLegalAmount FResult;
+    mutable TLegalConversion::TSignificant FExact; // a buffer for the general text
     std::u16string FMessage;
 };
 

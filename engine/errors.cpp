@@ -88,19 +88,76 @@ std::u16string NotAnAmountText(std::u16string_view text)
     return out;
 }
 
-std::u16string MisplacedDotText(std::u16string_view text, std::size_t position)
+std::u16string MisplacedSeparatorText(std::u16string_view text, std::size_t position,
+                                      char16_t separator)
 {
     std::u16string out = NotAnAmount(text);
-    out += u"Der Punkt an Stelle ";
+    switch (separator) {
+    case u'.':
+        out += u"Der Punkt";
+        break;
+    case u' ':
+        out += u"Das Leerzeichen";
+        break;
+    case u'\u00A0':
+        out += u"Das geschützte Leerzeichen";
+        break;
+    case u'\u202F':
+        out += u"Das schmale geschützte Leerzeichen";
+        break;
+    default:
+        out += u"Der Apostroph";
+        break;
+    }
+    out += u" an Stelle ";
     AppendGrouped(out, position);
     out += u" trennt keine Tausendergruppen; das Dezimalzeichen ist das Komma";
     return out;
 }
 
-std::u16string GroupedExponentText(std::u16string_view text)
+std::u16string MixedSeparatorsText(std::u16string_view text, std::size_t first, std::size_t second)
 {
     std::u16string out = NotAnAmount(text);
-    out += u"Ein Betrag mit Tausenderpunkten hat keinen Exponenten";
+    out += u"Die Tausender sind an Stelle ";
+    AppendGrouped(out, first);
+    out += u" und ";
+    AppendGrouped(out, second);
+    out += u" verschieden getrennt; erlaubt ist ein Trennzeichen je Betrag";
+    return out;
+}
+
+std::u16string GroupedExponentText(std::u16string_view text, char16_t separator)
+{
+    std::u16string out = NotAnAmount(text);
+    out += separator == u'.' ? u"Ein Betrag mit Tausenderpunkten hat keinen Exponenten"
+                             : u"Ein Betrag mit Tausendertrennzeichen hat keinen Exponenten";
+    return out;
+}
+
+std::u16string TwoSignsText(std::u16string_view text)
+{
+    std::u16string out = NotAnAmount(text);
+    out += u"Er hat zwei Vorzeichen";
+    return out;
+}
+
+std::u16string OtherCurrencyText(std::u16string_view text, std::string_view writtenName,
+                                 std::string_view writtenCode, std::string_view fromName,
+                                 std::string_view fromCode)
+{
+    std::u16string out;
+    out.reserve(text.size() + 120);
+    out += u'\'';
+    out += text;
+    out += u"' ist ein Betrag in ";
+    out += Utf8ToUtf16(writtenName);
+    out += u" (";
+    out += Utf8ToUtf16(writtenCode);
+    out += u"); umgerechnet wird aus ";
+    out += Utf8ToUtf16(fromName);
+    out += u" (";
+    out += Utf8ToUtf16(fromCode);
+    out += u')';
     return out;
 }
 

@@ -58,6 +58,14 @@ bool RoundSmall(TUInt128 value, std::uint64_t num, std::uint64_t den, std::int64
         BitLength(den) + BitLength(down) > 127)
         return false;
     const TUInt128 n = value * num * up, d = TUInt128(den) * down;
+    constexpr TUInt128 Max64 = ~std::uint64_t(0);
+    if (n <= Max64 && d <= Max64) {
+        // Most amounts: 64-bit division, which the processor does, not a library call.
+        const std::uint64_t n64 = std::uint64_t(n), d64 = std::uint64_t(d);
+        const std::uint64_t q = n64 / d64, rest = n64 % d64;
+        result = q + (rest >= d64 - rest ? 1 : 0);
+        return true;
+    }
     result = n / d;
     const TUInt128 rest = n % d;
     if (rest >= d - rest)
@@ -108,10 +116,16 @@ void AssignDigits(std::string &out, TUInt128 value)
 {
     char buf[40];
     char *p = buf + sizeof buf;
-    do {
+    // 128-bit division is a library call: the low digits of a value that fits 64 bits without it.
+    while (value > ~std::uint64_t(0)) {
         *--p = char('0' + int(value % 10));
         value /= 10;
-    } while (value != 0);
+    }
+    std::uint64_t low = std::uint64_t(value);
+    do {
+        *--p = char('0' + int(low % 10));
+        low /= 10;
+    } while (low != 0);
     out.assign(p, buf + sizeof buf);
 }
 
@@ -120,6 +134,64 @@ void AssignDigits(std::string &out, const mpz_t value)
     out.resize(mpz_sizeinbase(value, 10) + 2);
     mpz_get_str(out.data(), 10, value);
     out.resize(std::char_traits<char>::length(out.c_str()));
+}
+
+// The first `precision` + 1 significant digits of M × num / den (M > 0), cut, and the decimal
+// exponent of the first: M × num / den = 0.d1 d2 … × 10^(exponent + 1).
+void LeadingDigits(const mpz_t m, std::uint64_t num, std::uint64_t den, int precision,
+                   std::string &digits, std::int64_t &exponent)
+{
+    TBig n, d;
+    mpz_mul_ui(n.Value, m, static_cast<unsigned long>(num));
+    mpz_set_ui(d.Value, static_cast<unsigned long>(den));
+    // sizeinbase may be one too high: scaled so that the quotient has at least precision + 1
+    // digits.
+    const std::int64_t scale = precision + 2 - std::int64_t(mpz_sizeinbase(n.Value, 10)) +
+                               std::int64_t(mpz_sizeinbase(d.Value, 10));
+    TBig power;
+    mpz_ui_pow_ui(power.Value, 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    if (scale >= 0)
+        mpz_mul(n.Value, n.Value, power.Value);
+    else
+        mpz_mul(d.Value, d.Value, power.Value);
+    mpz_tdiv_q(n.Value, n.Value, d.Value);
+    AssignDigits(digits, n.Value);
+    exponent = std::int64_t(digits.size()) - 1 - scale;
+    digits.resize(std::size_t(precision) + 1);
+}
+
+// The same where everything fits 128 bits, as for most amounts; false when it does not.
+bool LeadingDigitsSmall(std::string_view amount, std::uint64_t num, std::uint64_t den,
+                        int precision, std::string &digits, std::int64_t &exponent)
+{
+    if (amount.size() > 19)
+        return false;
+    TUInt128 n = 0;
+    for (const char c : amount)
+        n = n * 10 + TUInt128(c - '0');
+    if (BitLength(n) + BitLength(num) > 127)
+        return false;
+    n *= num;
+    TUInt128 d = den;
+    const auto decimalLength = [](TUInt128 x) {
+        int length = 1;
+        while (length <= MaxTen128 && x >= PowersOfTen128[std::size_t(length)])
+            ++length;
+        return length;
+    };
+    // Exact lengths: the quotient has precision + 1 or + 2 digits.
+    const std::int64_t scale = precision + 1 - decimalLength(n) + decimalLength(d);
+    const std::size_t ten = std::size_t(scale < 0 ? -scale : scale);
+    if (ten > std::size_t(MaxTen128))
+        return false;
+    TUInt128 &scaled = scale >= 0 ? n : d;
+    if (BitLength(scaled) + BitLength(PowersOfTen128[ten]) > 127)
+        return false;
+    scaled *= PowersOfTen128[ten];
+    AssignDigits(digits, n / d);
+    exponent = std::int64_t(digits.size()) - 1 - scale;
+    digits.resize(std::size_t(precision) + 1);
+    return true;
 }
 
 } // namespace
@@ -182,27 +254,98 @@ TLegalAmount TLegalConversion::Convert(const TDecimal &amount) const
     return result;
 }
 
+void TLegalConversion::Exact(const TDecimal &amount, int precision, TSignificant &result) const
+{
+    result.Negative = amount.Negative;
+    result.Digits.clear();
+    result.Exponent = 0;
+    if (amount.Digits.empty())
+        return;
+    // amount = Digits × 10^Exponent; a step gives its value × Numerator / Denominator × 10^Ten
+    // in the target's sub-units, that is × 10^(Ten - decimals) in its units.
+    std::int64_t ten = amount.Exponent + FFirst.Ten;
+    std::int64_t exponent = 0;
+    if (!FTwoSteps && LeadingDigitsSmall(amount.Digits, FFirst.Numerator, FFirst.Denominator,
+                                         precision, result.Digits, exponent)) {
+        RoundSignificant(result, exponent);
+        result.Exponent = exponent + ten - FDecimals;
+        return;
+    }
+    TBig value;
+    mpz_set_str(value.Value, amount.Digits.c_str(), 10);
+    const TStep *last = &FFirst;
+    if (FTwoSteps) {
+        RoundBig(value.Value, FFirst.Numerator, FFirst.Denominator, ten);
+        if (mpz_sgn(value.Value) == 0)
+            return;
+        ten = FSecond.Ten;
+        last = &FSecond;
+    }
+    LeadingDigits(value.Value, last->Numerator, last->Denominator, precision, result.Digits,
+                  exponent);
+    RoundSignificant(result, exponent);
+    result.Exponent = exponent + ten - FDecimals;
+}
+
+void TLegalConversion::RoundSignificant(TSignificant &result, std::int64_t &exponent)
+{
+    // Half away from zero: up when the first digit left out is 5 or more.
+    const bool up = result.Digits.back() >= '5';
+    result.Digits.pop_back();
+    if (up) {
+        std::size_t k = result.Digits.size();
+        while (k > 0 && result.Digits[k - 1] == '9')
+            result.Digits[--k] = '0';
+        if (k == 0) {
+            result.Digits.insert(result.Digits.begin(), '1'); // 99…9 up: one decade higher
+            result.Digits.pop_back();
+            ++exponent;
+        } else {
+            ++result.Digits[k - 1];
+        }
+    }
+    while (!result.Digits.empty() && result.Digits.back() == '0')
+        result.Digits.pop_back();
+}
+
+void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
+                       int precision, const TSeparators &separators)
+{
+    AppendGeneralDigits(out, value.Negative && !value.Digits.empty(), value.Digits, value.Exponent,
+                        precision, separators);
+}
+
 void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
                        const TSeparators &separators)
 {
     const std::string &units = amount.Units;
     const std::size_t decimals = std::size_t(std::max(amount.Decimals, 0));
-    if (amount.Negative)
-        out += u'-';
     // Leading zeros where the amount is below one unit: "0,05".
     const std::size_t padding = units.size() <= decimals ? decimals + 1 - units.size() : 0;
-    const std::size_t intCount = units.size() + padding - decimals;
+    const std::size_t digits = units.size() + padding;
+    const std::size_t intCount = digits - decimals;
     const bool grouped = separators.Thousand != 0;
+    const std::size_t length = (amount.Negative ? 1 : 0) + digits +
+                               (grouped ? (intCount - 1) / 3 : 0) + (decimals > 0 ? 1 : 0);
+    // Written in place: one resize instead of a check for every character.
+    const std::size_t at = out.size();
+    out.resize(at + length);
+    char16_t *p = out.data() + at;
+    if (amount.Negative)
+        *p++ = u'-';
+    const auto digit = [&](std::size_t k) {
+        return k < padding ? u'0' : char16_t(units[k - padding]);
+    };
     for (std::size_t k = 0; k < intCount; ++k) {
         if (grouped && k > 0 && (intCount - k) % 3 == 0)
-            out += separators.Thousand;
-        out += k < padding ? u'0' : char16_t(units[k - padding]);
+            *p++ = separators.Thousand;
+        *p++ = digit(k);
     }
     if (decimals == 0)
         return;
-    out += separators.Decimal;
-    for (std::size_t k = intCount; k < units.size() + padding; ++k)
-        out += k < padding ? u'0' : char16_t(units[k - padding]);
+    *p++ = separators.Decimal;
+    for (std::size_t k = intCount; k < digits; ++k)
+        *p++ = digit(k);
 }
 
 std::u16string FormatLegalAmount(const TLegalAmount &amount, const TSeparators &separators)

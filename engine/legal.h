@@ -50,7 +50,21 @@ public:
     void Convert(const TDecimal &amount, TLegalAmount &result) const;
     TLegalAmount Convert(const TDecimal &amount) const;
 
+    // The exact value before the last rounding (between two national currencies with
+    // euroDecimals: after the euro step's), in the target's units, to `precision` significant
+    // digits rounded half away from zero. Digits without trailing zeros, empty for zero;
+    // value = ±D.DDD… × 10^Exponent.
+    struct TSignificant {
+        bool Negative = false;
+        std::string Digits;
+        std::int64_t Exponent = 0;
+    };
+    void Exact(const TDecimal &amount, int precision, TSignificant &result) const;
+
 private:
+    // The cut digits (one more than kept) rounded half away from zero, trailing zeros gone;
+    // a carry out of the first digit raises exponent.
+    static void RoundSignificant(TSignificant &result, std::int64_t &exponent);
     // value × Numerator / Denominator × 10^Ten, rounded to an integer.
     struct TStep {
         std::uint64_t Numerator = 1, Denominator = 1;
@@ -66,6 +80,9 @@ private:
 // without a sign when it is zero.
 void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
                        const TSeparators &separators);
+// The exact value in the general form of the window's hint (AppendGeneralDigits).
+void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
+                       int precision, const TSeparators &separators);
 std::u16string FormatLegalAmount(const TLegalAmount &amount, const TSeparators &separators);
 
 } // namespace Zelvar

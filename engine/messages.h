@@ -23,10 +23,23 @@ std::u16string NotANumberText(std::u16string_view text);
 // "'abc' ist kein gültiger Betrag": the general refusal of those readings.
 std::u16string NotAnAmountText(std::u16string_view text);
 // "'2.5' ist kein gültiger Betrag: Der Punkt an Stelle 2 trennt keine Tausendergruppen; das
-// Dezimalzeichen ist das Komma"
-std::u16string MisplacedDotText(std::u16string_view text, std::size_t position);
+// Dezimalzeichen ist das Komma"; for the other separators "Das Leerzeichen an Stelle 3 …",
+// "Das geschützte Leerzeichen …", "Das schmale geschützte Leerzeichen …", "Der Apostroph …".
+std::u16string MisplacedSeparatorText(std::u16string_view text, std::size_t position,
+                                      char16_t separator);
+// "'1 234.567,8' ist kein gültiger Betrag: Die Tausender sind an Stelle 2 und 6 verschieden
+// getrennt; erlaubt ist ein Trennzeichen je Betrag"
+std::u16string MixedSeparatorsText(std::u16string_view text, std::size_t first, std::size_t second);
 // "'1.000E3' ist kein gültiger Betrag: Ein Betrag mit Tausenderpunkten hat keinen Exponenten"
-std::u16string GroupedExponentText(std::u16string_view text);
+// ("… mit Tausendertrennzeichen …" for the other separators)
+std::u16string GroupedExponentText(std::u16string_view text, char16_t separator);
+// "'(-5)' ist kein gültiger Betrag: Er hat zwei Vorzeichen"
+std::u16string TwoSignsText(std::u16string_view text);
+// "'100 DM' ist ein Betrag in Deutsche Mark (DEM); umgerechnet wird aus Französischer Franc
+// (FRF)": names and codes as UTF-8 from the currency table.
+std::u16string OtherCurrencyText(std::u16string_view text, std::string_view writtenName,
+                                 std::string_view writtenCode, std::string_view fromName,
+                                 std::string_view fromCode);
 // "'1,5' ist kein gültiger Betrag: Das Komma an Stelle 2 ist hier nicht erlaubt; das
 // Dezimalzeichen ist der Punkt"
 std::u16string CommaNotAllowedText(std::u16string_view text, std::size_t position);

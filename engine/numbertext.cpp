@@ -152,18 +152,17 @@ void AppendSpecialValue(std::u16string &out, double value)
         out += value < 0 ? u"-INF" : u"INF";
 }
 
-void AppendInteger(std::u16string &out, int value)
+void AppendInteger(std::u16string &out, std::int64_t value)
 {
-    if (value < 0) {
+    if (value < 0)
         out += u'-';
-        value = -value;
-    }
-    char buf[12];
+    std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    char buf[24];
     char *p = buf + sizeof buf;
     do {
-        *--p = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     AppendAscii(out, p, buf + sizeof buf);
 }
 
@@ -180,12 +179,25 @@ void AppendGeneralForm(std::u16string &out, const TDecimal18 &d, int precision,
         digits[0] = '1'; // 99…9 rounded up: 10…0, one decade higher
         ++exponent;
     }
-    int count = precision;
-    while (count > 1 && digits[std::size_t(count - 1)] == '0')
+    AppendGeneralDigits(out, d.Negative, std::string_view(digits.data(), std::size_t(precision)),
+                        exponent, precision, separators);
+}
+
+} // namespace
+
+void AppendGeneralDigits(std::u16string &out, bool negative, std::string_view digits,
+                         std::int64_t exponent, int precision, const TSeparators &separators)
+{
+    std::size_t count = digits.size();
+    while (count > 1 && digits[count - 1] == '0')
         --count;
+    if (count == 0 || (count == 1 && digits[0] == '0')) {
+        out += u'0';
+        return;
+    }
     const char *const first = digits.data();
 
-    if (d.Negative)
+    if (negative)
         out += u'-';
     if (exponent >= -4 && exponent < precision) {
         if (exponent < 0) {
@@ -194,10 +206,10 @@ void AppendGeneralForm(std::u16string &out, const TDecimal18 &d, int precision,
             out.append(std::size_t(-exponent - 1), u'0');
             AppendAscii(out, first, first + count);
         } else {
-            const int intCount = exponent + 1;
+            const std::size_t intCount = std::size_t(exponent) + 1;
             AppendAscii(out, first, first + std::min(count, intCount));
             if (count < intCount)
-                out.append(std::size_t(intCount - count), u'0');
+                out.append(intCount - count, u'0');
             if (count > intCount) {
                 out += separators.Decimal;
                 AppendAscii(out, first + intCount, first + count);
@@ -213,8 +225,6 @@ void AppendGeneralForm(std::u16string &out, const TDecimal18 &d, int precision,
     out += u'E';
     AppendInteger(out, exponent);
 }
-
-} // namespace
 
 std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decimalSeparator)
 {

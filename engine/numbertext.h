@@ -9,6 +9,7 @@
 #include "engine/extended.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,5 +62,11 @@ std::u16string FormatTwoDecimals(double value, const TSeparators &separators);
 // trailing zeros removed; fixed notation from 0.0001 up to 1E15, otherwise "1E15", "1E-5".
 void AppendGeneral(std::u16string &out, double value, const TSeparators &separators);
 std::u16string FormatGeneral(double value, const TSeparators &separators);
+
+// The same form for ±d.ddd… × 10^exponent given by its significant digits (ASCII, the first
+// not zero, already rounded): trailing zeros removed, fixed notation from 1E-4 up to
+// 10^precision, scientific otherwise. No digits, or only zeros, give "0".
+void AppendGeneralDigits(std::u16string &out, bool negative, std::string_view digits,
+                         std::int64_t exponent, int precision, const TSeparators &separators);
 
 } // namespace Zelvar

@@ -3,6 +3,8 @@
 
 #include "engine/text.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace Zelvar
@@ -114,9 +116,16 @@ std::string EscapeForTerminal(std::string_view text)
 
 void AssignUtf8(std::u16string &out, std::string_view utf8)
 {
-    out.clear();
+    // Amounts are ASCII: that part is widened in one go, the rest decoded.
+    std::size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+        ++ascii;
+    out.resize(ascii);
+    std::copy(utf8.begin(), utf8.begin() + std::ptrdiff_t(ascii), out.begin());
+    if (ascii == utf8.size())
+        return;
     out.reserve(utf8.size());
-    for (std::size_t k = 0; k < utf8.size();) {
+    for (std::size_t k = ascii; k < utf8.size();) {
         if (static_cast<unsigned char>(utf8[k]) < 0x80) {
             out += char16_t(utf8[k++]);
             continue;
@@ -149,7 +158,14 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
 
 void AppendUtf8(std::string &out, std::u16string_view text)
 {
-    for (std::size_t k = 0; k < text.size(); ++k) {
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80)
+        ++ascii;
+    const std::size_t at = out.size();
+    out.resize(at + ascii);
+    std::transform(text.begin(), text.begin() + std::ptrdiff_t(ascii),
+                   out.begin() + std::ptrdiff_t(at), [](char16_t c) { return char(c); });
+    for (std::size_t k = ascii; k < text.size(); ++k) {
         char32_t cp = text[k];
         if (cp < 0x80) {
             out += char(cp);

@@ -14,8 +14,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libintl.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -195,7 +197,10 @@ TEST(Options, UsageErrors)
         {{"--all", "1"}, "--all braucht einen Betrag und eine Währung."},
         {{"--all", "--input", "a", "1", "DEM"},
          "--all rechnet einen Betrag um und passt nicht zu --csv oder --input."},
-        {{"--header", "DEM", "EUR"}, "--delimiter, --column und --header gelten nur mit --csv."},
+        {{"--header", "DEM", "EUR"},
+         "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
+        {{"--replace", "DEM", "EUR"},
+         "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
         {{"--csv", "--delimiter", "\"", "DEM", "EUR"},
          "Ungültiges Trennzeichen: \" (erlaubt ist ein ASCII-Zeichen außer Anführungszeichen und "
          "Zeilenende)"},
@@ -449,7 +454,7 @@ TEST(Batch, OneOutputLinePerRecord)
         {"lines never cross inputs", {}, {{"1", 0}, {"2\n", 0}}, "0,51\n1,02\n", "", 0},
         {"rows never cross inputs", {"--csv"}, {{"1", 0}, {"2", 0}}, "1;0,51\n2;1,02", "", 0},
         {"nor does an open quote",
-         {"--csv"},
+         {"--csv", "--column", "1"},
          {{"\"1", 0}, {"2\n", 0}},
          "\"1;\n2;1,02\n",
          "zelvar-convert: in1:1: Anführungszeichen nicht geschlossen.\n",
@@ -460,7 +465,12 @@ TEST(Batch, OneOutputLinePerRecord)
          Bom + "B;EUR\n2;1,02\n" + Bom + "A;B;EUR\n;1;0,51\n",
          "",
          0},
-        {"text after a closing quote", {"--csv"}, {{"\"1\"5;x\n", 0}}, "\"1\"5;x;7,67\n", "", 0},
+        {"text after a closing quote",
+         {"--csv", "--column", "1"},
+         {{"\"1\"5;x\n", 0}},
+         "\"1\"5;x;7,67\n",
+         "",
+         0},
         {"a failed read converts nothing of the unfinished line",
          {},
          {{"1\n2", EIO}, {"1\n", 0}},
@@ -500,6 +510,22 @@ TEST(Batch, OverlongRecordsLeaveTheirLineEmpty)
     EXPECT_EQ(csv.Out, "\n2;1,02\n");
     EXPECT_EQ(csv.Err, "zelvar-convert: in1:1: Datensatz mit 12 Bytes ist länger als 8 Bytes "
                        "und wird übersprungen.\n");
+    // An overlong header is still the header: the record after it is data.
+    const TBatchRun header =
+        RunBatchOn({"--csv", "--header", "--column", "2"}, {{"abcdefghij;x\n1;2\n", 0}}, limits);
+    EXPECT_EQ(header.Out, "\n1;2;1,02\n");
+    EXPECT_EQ(header.Err, "zelvar-convert: in1:1: Die Kopfzeile mit 12 Bytes ist länger als 8 "
+                          "Bytes und wird übersprungen.\n");
+    EXPECT_EQ(header.ExitCode, 1);
+    // Without it a named column cannot be found: that input is left out, the next converted.
+    const TBatchRun named =
+        RunBatchOn({"--csv", "--column", "B"}, {{"abcdefghij;B\n1;2\n", 0}, {"B\n2\n", 0}}, limits);
+    EXPECT_EQ(named.Out, "B;EUR\n2;1,02\n");
+    EXPECT_EQ(named.Err,
+              "zelvar-convert: in1:1: Die Kopfzeile mit 12 Bytes ist länger als 8 Bytes und wird "
+              "übersprungen.\nzelvar-convert: in1: Ohne Kopfzeile sind die genannten Spalten nicht "
+              "zu finden; die Datei wird übersprungen.\n");
+    EXPECT_EQ(named.ExitCode, 1);
 }
 
 TEST(Terminal, OneEscapingRule)
@@ -530,11 +556,25 @@ TEST(Terminal, OneEscapingRule)
 
 TEST(Terminal, GermanErrnoTexts)
 {
-    // The texts as Debian's German catalogue of the C library has them.
-    EXPECT_EQ(ErrnoText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
-    EXPECT_EQ(ErrnoText(EMFILE), "Zu viele offene Dateien");
-    EXPECT_EQ(ErrnoText(ENOSPC), "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+    // The texts as Debian's German catalogue of the C library has them, whatever the user's
+    // LANGUAGE, which is left as it was.
+    for (const char *language : {static_cast<const char *>(nullptr), "fr:en", "C"}) {
+        if (language)
+            ::setenv("LANGUAGE", language, 1);
+        else
+            ::unsetenv("LANGUAGE");
+        EXPECT_EQ(ErrnoText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
+        EXPECT_EQ(ErrnoText(EMFILE), "Zu viele offene Dateien");
+        EXPECT_EQ(ErrnoText(ENOSPC), "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+        EXPECT_EQ(ErrnoText(4242), "Unbekannter Fehler 4242");
+        const char *after = std::getenv("LANGUAGE");
+        EXPECT_EQ(after ? std::string(after) : "(unset)", language ? language : "(unset)");
+    }
+    ::unsetenv("LANGUAGE");
     // Without the catalogue, the library's own text; never a bare number.
-    EXPECT_EQ(ErrnoText(EMFILE, "/nonexistent/libc.mo"), "Too many open files");
-    EXPECT_EQ(ErrnoText(EMFILE, "/dev/null"), "Too many open files");
+    const std::string folder = ::bindtextdomain("libc", nullptr);
+    ::bindtextdomain("libc", "/nonexistent");
+    EXPECT_EQ(ErrnoText(EMFILE), "Too many open files");
+    ::bindtextdomain("libc", folder.c_str());
+    EXPECT_EQ(ErrnoText(EMFILE), "Zu viele offene Dateien");
 }

@@ -105,6 +105,8 @@ private slots:
     void hostileFiles();
     void onATerminal();
     void writeErrorsAreReported();
+    void errnoTextsInEveryLocale_data();
+    void errnoTextsInEveryLocale();
 
 private:
     // The window's result field and hint, or its error box's text, for a typed amount.
@@ -223,11 +225,6 @@ void TestConvert::showsWhatTheWindowShows()
     const TRun field = Run({asWindow, QStringLiteral("--"), typed, from, to});
     const TRun hint =
         Run({asWindow, QStringLiteral("--full"), QStringLiteral("--"), typed, from, to});
-    // Without a dot the German reading is the window's: the same figures without the option
-    // (a blank amount, which keeps the window's amount in force, is refused there).
-    if (shown.Box.isEmpty() && !typed.contains(u'.') && !typed.trimmed().isEmpty())
-        QCOMPARE(Run({QStringLiteral("--"), typed, from, to}).Out, (shown.Field + u'\n').toUtf8());
-
     if (shown.Box.isEmpty()) {
         QCOMPARE(field.ExitCode, 0);
         QCOMPARE(field.Out, (shown.Field + u'\n').toUtf8());
@@ -245,7 +242,8 @@ void TestConvert::showsWhatTheWindowShows()
 
 void TestConvert::allFollowsTheOutputList()
 {
-    const TRun run = Run({QStringLiteral("--all"), QStringLiteral("2,5"), QStringLiteral("FIM")});
+    const TRun run = Run({QStringLiteral("--as-window"), QStringLiteral("--all"),
+                          QStringLiteral("2,5"), QStringLiteral("FIM")});
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Err, QByteArray());
     QByteArray expected;
@@ -340,7 +338,7 @@ void TestConvert::readsAsPeopleWrite_data()
                       "HRK\t3.852,33\nBGN\t1.000,00\n")
         << QByteArray() << 0;
     // A German file: the example from the report, then a bank statement in euros compared in
-    // marks, where the window's arithmetic and the law differ at 500 EUR (977,915 DEM).
+    // marks, where the law rounds 500 EUR (977,915 DEM) up and the window down.
     QTest::newRow("a column of German amounts")
         << QStringList{"--csv", "--column", "Betrag", "DEM", "EUR"}
         << QByteArray("Betrag\r\n2.000\r\n") << QByteArray("Betrag;EUR\r\n2.000;1.022,58\r\n")
@@ -351,16 +349,16 @@ void TestConvert::readsAsPeopleWrite_data()
                                  "07.01.2026;Kaution;-500,00\n"
                                  "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56\n"
                                  "15.01.2026;Erstattung;89,90\n";
-    QTest::newRow("a bank statement, the window's arithmetic")
+    QTest::newRow("a bank statement, the law by default")
         << QStringList{"--csv", "--column", "Betrag", "EUR", "DEM"} << statement
         << QByteArray("Buchungstag;Verwendungszweck;Betrag;DEM\n"
                       "02.01.2026;Gehalt;2.000,00;3.911,66\n"
                       "05.01.2026;Miete;-1.250,00;-2.444,79\n"
-                      "07.01.2026;Kaution;-500,00;-977,91\n"
+                      "07.01.2026;Kaution;-500,00;-977,92\n"
                       "12.01.2026;\"Versicherung; Jahresbeitrag\";-1.234,56;-2.414,59\n"
                       "15.01.2026;Erstattung;89,90;175,83\n")
         << QByteArray() << 0;
-    QTest::newRow("a bank statement, the law")
+    QTest::newRow("a bank statement, --legal as before")
         << QStringList{"--legal", "--csv", "--column", "Betrag", "EUR", "DEM"} << statement
         << QByteArray("Buchungstag;Verwendungszweck;Betrag;DEM\n"
                       "02.01.2026;Gehalt;2.000,00;3.911,66\n"
@@ -406,8 +404,17 @@ void TestConvert::readsAsPeopleWrite_data()
         << QByteArray("Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens 32.767.\n") << 1;
     // Options that do not go together.
     QTest::newRow("--euro-decimals without --legal")
-        << QStringList{"--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray() << QByteArray()
-        << usage("--euro-decimals gilt nur mit --legal.") << 2;
+        << QStringList{"--euro-decimals", "3", "0,1", "DEM", "FRF"} << QByteArray()
+        << QByteArray("0,33\n") << QByteArray() << 0;
+    QTest::newRow("--as-window with --euro-decimals")
+        << QStringList{"--as-window", "--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray()
+        << QByteArray()
+        << usage("--euro-decimals gilt nicht mit --as-window: das Programm zelvar-demo rechnet "
+                 "ohne Rundung des Euro-Betrags.")
+        << 2;
+    QTest::newRow("--as-window with --legal")
+        << QStringList{"--as-window", "--legal", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
+        << usage("--legal und --as-window schließen sich aus.") << 2;
     for (const char *n : {"2", "11", "x", ""})
         QTest::addRow("--euro-decimals %s", n)
             << QStringList{"--legal", "--euro-decimals", n, "1", "DEM", "FRF"} << QByteArray()
@@ -418,9 +425,14 @@ void TestConvert::readsAsPeopleWrite_data()
     QTest::newRow("--plain with --as-window")
         << QStringList{"--plain", "--as-window", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
         << usage("--plain und --as-window schließen sich aus.") << 2;
+    // --full: the exact value before the last rounding, 15 digits, halves away from zero
+    // (legal.py); between two national currencies after the euro step.
     QTest::newRow("--full with --legal")
-        << QStringList{"--legal", "--full", "1", "DEM", "EUR"} << QByteArray() << QByteArray()
-        << usage("--full gilt nicht mit --legal: dessen Ergebnis ist genau.") << 2;
+        << QStringList{"--legal", "--full", "1", "DEM", "EUR"} << QByteArray()
+        << QByteArray("0,511291881196218\n") << QByteArray() << 0;
+    QTest::newRow("--full, the euro to 3 decimals first")
+        << QStringList{"--full", "--euro-decimals", "3", "1", "DEM", "FRF"} << QByteArray()
+        << QByteArray("3,35194027\n") << QByteArray() << 0;
     QTest::newRow("--list with operands")
         << QStringList{"--list", "DEM"} << QByteArray() << QByteArray()
         << usage("--list zeigt die Währungen und nimmt keine Argumente.") << 2;
@@ -455,15 +467,17 @@ void TestConvert::errorsAndExitCodes_data()
         << NotANumber("1,000,50") + "\n";
     QTest::newRow("not an amount") << QStringList{"1,000,50", "EUR", "EUR"} << 1 << QByteArray()
                                    << NotAnAmount("1,000,50") + "\n";
-    QTest::newRow("overflow when read") << QStringList{"1E309", "DEM", "EUR"} << 1 << QByteArray()
-                                        << QByteArray("Gleitkommaüberlauf.\n");
-    QTest::newRow("overflow when converted") << QStringList{"1E305", "EUR", "ITL"} << 1
-                                             << QByteArray() << QByteArray("Gleitkommaüberlauf.\n");
+    QTest::newRow("overflow when read, as the window")
+        << QStringList{"--as-window", "1E309", "DEM", "EUR"} << 1 << QByteArray()
+        << QByteArray("Gleitkommaüberlauf.\n");
+    QTest::newRow("overflow when converted, as the window")
+        << QStringList{"--as-window", "1E305", "EUR", "ITL"} << 1 << QByteArray()
+        << QByteArray("Gleitkommaüberlauf.\n");
     QTest::newRow("--all, amount unreadable")
         << QStringList{"--all", "x", "EUR"} << 1 << QByteArray() << NotAnAmount("x") + "\n";
     // The figures are the correctly rounded products of the doubles, as Python's float gives them.
     QTest::newRow("--all, two currencies overflow")
-        << QStringList{"--all", "1E306", "EUR"} << 1
+        << QStringList{"--as-window", "--all", "1E306", "EUR"} << 1
         << QByteArray("EUR\t1,00000000000000002E306\nFIM\t5,94573000000000014E306\nPTE\t\n"
                       "ATS\t1,37603000000000009E307\nNLG\t2,20371000000000017E306\n"
                       "LUF\t4,03398999999999995E307\nITL\t\nIEP\t7,87564000000000119E305\n"
@@ -505,7 +519,8 @@ void TestConvert::errorsAndExitCodes_data()
         << usage("--all rechnet einen Betrag um und passt nicht zu --csv oder --input.");
     QTest::newRow("--column without --csv")
         << QStringList{"--column", "2", "DEM", "EUR"} << 2 << QByteArray()
-        << usage("--delimiter, --column und --header gelten nur mit --csv.");
+        << usage("--delimiter, --column, --from-column, --header und --replace gelten nur mit "
+                 "--csv.");
     QTest::newRow("column 0") << QStringList{"--csv", "--column", "0", "DEM", "EUR"} << 2
                               << QByteArray()
                               << usage("Ungültige Spalte: 0 (eine Nummer ab 1 oder ein Name aus "
@@ -558,19 +573,31 @@ void TestConvert::errorsAndExitCodes()
 void TestConvert::failingLinesKeepTheirPlaces()
 {
     const TRun run = Run({QStringLiteral("EUR"), QStringLiteral("ITL")},
-                         "1\nabc\n\n1E305\r\n 2,5 \n1.000,5\n\t\n3\n1.5");
-    // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
-    QCOMPARE(run.Out, QByteArray("1.936,27\n\n\n\r\n4.840,68\n1.937.238,14\n\n5.808,81\n\n"));
+                         "1\nabc\n\n 2,5 \r\n1.000,5\n\t\n3\n1.5");
+    // Whole lire (legal.py): 2,5 EUR is 4.840,675 ITL, 1.000,5 EUR 1.937.238,135 ITL.
+    QCOMPARE(run.Out, QByteArray("1.936\n\n\n4.841\r\n1.937.238\n\n5.809\n\n"));
     QCOMPARE(run.Err, NotAnAmount("abc").prepend("zelvar-convert: -:2: ") +
-                          "\nzelvar-convert: -:4: Gleitkommaüberlauf.\nzelvar-convert: -:9: '1.5' "
+                          "\nzelvar-convert: -:8: '1.5' "
                           "ist kein gültiger Betrag: Der Punkt an Stelle 2 trennt keine "
                           "Tausendergruppen; das Dezimalzeichen ist das Komma.\n");
     QCOMPARE(run.ExitCode, 1);
 
+    // 1.000,5 EUR is 1.937.238,135 ITL, 1.937.238,14 in the result field (derive.py).
+    const TRun window =
+        Run({QStringLiteral("--as-window"), QStringLiteral("EUR"), QStringLiteral("ITL")},
+            "1\n1E305\r\n1000,5\n");
+    QCOMPARE(window.Out, QByteArray("1.936,27\n\r\n1.937.238,14\n"));
+    QCOMPARE(window.Err, QByteArray("zelvar-convert: -:2: Gleitkommaüberlauf.\n"));
+    QCOMPARE(window.ExitCode, 1);
+
     const TRun full =
         Run({QStringLiteral("--full"), QStringLiteral("DEM"), QStringLiteral("EUR")}, "1\n100\n");
-    QCOMPARE(full.Out, QByteArray("0,511291881196218\n51,1291881196219\n"));
+    QCOMPARE(full.Out, QByteArray("0,511291881196218\n51,1291881196218\n"));
     QCOMPARE(full.ExitCode, 0);
+    const TRun hint = Run({QStringLiteral("--as-window"), QStringLiteral("--full"),
+                           QStringLiteral("DEM"), QStringLiteral("EUR")},
+                          "1\n100\n");
+    QCOMPARE(hint.Out, QByteArray("0,511291881196218\n51,1291881196219\n"));
 
     const TRun nothing = Run({QStringLiteral("DEM"), QStringLiteral("EUR")}, "");
     QCOMPARE(nothing.Out, QByteArray());
@@ -612,9 +639,15 @@ void TestConvert::csvRules_data()
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("semicolon, column 1 by default")
-        << QStringList{} << QByteArray("100;a\n1;b\n") << QByteArray("100;a;51,13\n1;b;0,51\n")
+    QTest::newRow("bare amounts, column 1 by default")
+        << QStringList{} << QByteArray("100;1\n1;x\n") << QByteArray("100;1;51,13\n1;x;0,51\n")
         << QByteArray() << 0;
+    QTest::newRow("no --column on an export: the header's names")
+        << QStringList{} << QByteArray("Konto;Betrag\n1234567890;100\n") << QByteArray()
+        << QByteArray("zelvar-convert: -:1: Die erste Zeile enthält nicht nur Beträge; welche "
+                      "Spalte umgerechnet wird, sagt --column mit einer Nummer oder einem dieser "
+                      "Namen: „Konto“, „Betrag“.\n")
+        << 2;
     QTest::newRow("CRLF line ends are kept")
         << QStringList{"--column", "2"} << QByteArray("x;100\r\ny;1\r\n")
         << QByteArray("x;100;51,13\r\ny;1;0,51\r\n") << QByteArray() << 0;
@@ -635,31 +668,32 @@ void TestConvert::csvRules_data()
                NotAnAmount("y").prepend("zelvar-convert: -:5: ") + "\n"
         << 1;
     QTest::newRow("doubled quotes inside the amount")
-        << QStringList{} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
+        << QStringList{"--column", "1"} << QByteArray("\"1\"\"\"\n") << QByteArray("\"1\"\"\";\n")
         << NotAnAmount("1\"").prepend("zelvar-convert: -:1: ") + "\n"
         << 1;
     QTest::newRow("comma delimiter quotes the result")
         << QStringList{"--delimiter", ",", "--column", "2"} << QByteArray("k,1000\n")
         << QByteArray("k,1000,\"511,29\"\n") << QByteArray() << 0;
     QTest::newRow("comma delimiter splits a decimal comma")
-        << QStringList{"--delimiter", ","} << QByteArray("\"2,5\",x\n2,5\n")
+        << QStringList{"--delimiter", ",", "--column", "1"} << QByteArray("\"2,5\",x\n2,5\n")
         << QByteArray("\"2,5\",x,\"1,28\"\n2,5,\"1,02\"\n") << QByteArray() << 0;
     QTest::newRow("tab delimiter")
-        << QStringList{"--delimiter", "\\t", "--full"} << QByteArray("1\tx\n")
+        << QStringList{"--delimiter", "\\t", "--full", "--column", "1"} << QByteArray("1\tx\n")
         << QByteArray("1\tx\t0,51\t0,511291881196218\n") << QByteArray() << 0;
     QTest::newRow("missing column")
         << QStringList{"--column", "3"} << QByteArray("a;b;1\na;b\n\nc;d;100\n")
         << QByteArray("a;b;1;0,51\na;b;\n\nc;d;100;51,13\n")
         << QByteArray("zelvar-convert: -:2: Spalte 3 fehlt.\n") << 1;
     QTest::newRow("failing rows get empty fields")
-        << QStringList{"--full"} << QByteArray("abc;x\n1E309\n") << QByteArray("abc;x;;\n1E309;;\n")
-        << NotAnAmount("abc").prepend("zelvar-convert: -:1: ") +
-               "\nzelvar-convert: -:2: Gleitkommaüberlauf.\n"
+        << QStringList{"--full", "--column", "1"} << QByteArray("abc;x\n1E5000\n")
+        << QByteArray("abc;x;;\n1E5000;;\n")
+        << NotAnAmount("abc").prepend("zelvar-convert: -:1: ") + "\n" +
+               NotAnAmount("1E5000").prepend("zelvar-convert: -:2: ") + "\n"
         << 1;
     QTest::newRow("header by name, behind a byte order mark")
         << QStringList{"--column", "Betrag", "--full"}
         << QByteArray("\xEF\xBB\xBFNr;Betrag\r\n1;100\r\n2;\r\n")
-        << QByteArray("\xEF\xBB\xBFNr;Betrag;EUR;EUR genau\r\n1;100;51,13;51,1291881196219\r\n"
+        << QByteArray("\xEF\xBB\xBFNr;Betrag;EUR;EUR genau\r\n1;100;51,13;51,1291881196218\r\n"
                       "2;;;\r\n")
         << QByteArray() << 0;
     QTest::newRow("header by number")
@@ -670,7 +704,67 @@ void TestConvert::csvRules_data()
         << QByteArray("\r\nBetrag;EUR\r\n1;0,51\r\n") << QByteArray() << 0;
     QTest::newRow("a name missing from the header")
         << QStringList{"--column", "Summe"} << QByteArray("Nr;Betrag\n1;100\n") << QByteArray()
-        << QByteArray("zelvar-convert: -: Die Spalte „Summe“ steht nicht in der Kopfzeile.\n") << 2;
+        << QByteArray("zelvar-convert: -: Die Spalte „Summe“ steht nicht in der Kopfzeile („Nr“, "
+                      "„Betrag“); die Datei wird übersprungen.\n")
+        << 1;
+    // A bank export: byte order mark, CRLF, quoted fields, marks and euros mixed in the
+    // currency column, negative amounts as accountants write them, a balance line. In place,
+    // the same export in euros; 4.000 DEM is 2.045,17 EUR, -1.500 DEM -766,94, -250 DEM
+    // -127,82 (legal.py).
+    const QByteArray export_ = "\xEF\xBB\xBF"
+                               "Buchungstag;Verwendungszweck;Betrag;Währung\r\n"
+                               "02.01.2001;Gehalt;4.000,00;DEM\r\n"
+                               "05.01.2001;\"Miete; Januar\";-1.500,00;DEM\r\n"
+                               "07.01.2002;Kaution;\"-500,00\";EUR\r\n"
+                               "10.01.2002;Erstattung;1.234,56-;EUR\r\n"
+                               "15.01.2002;Bargeld;(250,00); DM \r\n"
+                               "20.01.2002;Fremd;10,00;XYZ\r\n"
+                               "31.01.2002;Saldo;1.766,58;€\r\n";
+    const QByteArray unknown = "zelvar-convert: -:7: Unbekannte Währung „XYZ“.\n";
+    QTest::newRow("a bank export in place, each row's currency from its column")
+        << QStringList{"--column", "betrag", "--from-column", "WÄHRUNG", "--replace"} << export_
+        << QByteArray("\xEF\xBB\xBF"
+                      "Buchungstag;Verwendungszweck;Betrag;Währung\r\n"
+                      "02.01.2001;Gehalt;2.045,17;EUR\r\n"
+                      "05.01.2001;\"Miete; Januar\";-766,94;EUR\r\n"
+                      "07.01.2002;Kaution;\"-500,00\";EUR\r\n"
+                      "10.01.2002;Erstattung;-1.234,56;EUR\r\n"
+                      "15.01.2002;Bargeld;-127,82;EUR\r\n"
+                      "20.01.2002;Fremd;;XYZ\r\n"
+                      "31.01.2002;Saldo;1.766,58;EUR\r\n")
+        << unknown << 1;
+    QTest::newRow("a bank export, the figures appended")
+        << QStringList{"--column", "Betrag", "--from-column", "Währung"} << export_
+        << QByteArray("\xEF\xBB\xBF"
+                      "Buchungstag;Verwendungszweck;Betrag;Währung;EUR\r\n"
+                      "02.01.2001;Gehalt;4.000,00;DEM;2.045,17\r\n"
+                      "05.01.2001;\"Miete; Januar\";-1.500,00;DEM;-766,94\r\n"
+                      "07.01.2002;Kaution;\"-500,00\";EUR;-500,00\r\n"
+                      "10.01.2002;Erstattung;1.234,56-;EUR;-1.234,56\r\n"
+                      "15.01.2002;Bargeld;(250,00); DM ;-127,82\r\n"
+                      "20.01.2002;Fremd;10,00;XYZ;\r\n"
+                      "31.01.2002;Saldo;1.766,58;€;1.766,58\r\n")
+        << unknown << 1;
+    QTest::newRow("an amount whose mark names another currency than its row")
+        << QStringList{"--column", "1", "--from-column", "W"} << QByteArray("B;W\n5 DM;FRF\n")
+        << QByteArray("B;W;EUR\n5 DM;FRF;\n")
+        << QByteArray("zelvar-convert: -:2: '5 DM' ist ein Betrag in Deutsche Mark (DEM); "
+                      "umgerechnet wird aus Französischer Franc (FRF)\n")
+        << 1;
+    QTest::newRow("in place, quoted where the delimiter needs it")
+        << QStringList{"--delimiter", ",", "--column", "1", "--replace"} << QByteArray("1000,x\n")
+        << QByteArray("\"511,29\",x\n") << QByteArray() << 0;
+    QTest::newRow("in place, the exact value")
+        << QStringList{"--column", "1", "--replace", "--full"} << QByteArray("100;a\n")
+        << QByteArray("51,1291881196218;a\n") << QByteArray() << 0;
+    QTest::newRow("a name found in any case, blanks around it ignored")
+        << QStringList{"--column", "BETRAG"} << QByteArray("Nr; Betrag \n1;100\n")
+        << QByteArray("Nr; Betrag ;EUR\n1;100;51,13\n") << QByteArray() << 0;
+    QTest::newRow("a name that matches two columns")
+        << QStringList{"--column", "betrag"} << QByteArray("Betrag;BETRAG\n1;2\n") << QByteArray()
+        << QByteArray("zelvar-convert: -: Die Spalte „betrag“ steht zweimal in der Kopfzeile (1. "
+                      "und 2. Spalte); die Datei wird übersprungen.\n")
+        << 1;
     QTest::newRow("unterminated quote at the end")
         << QStringList{} << QByteArray("1\n\"2\n3\n") << QByteArray("1;0,51\n\"2\n3\n;")
         << QByteArray("zelvar-convert: -:2: Anführungszeichen nicht geschlossen.\n") << 1;
@@ -738,7 +832,7 @@ void TestConvert::hostileFiles_data()
         << TFiles{{"a", bom + "1\n \t" + bom + " \n2\n"}} << "$Z DEM EUR a"
         << QByteArray("0,51\n\n1,02\n") << 3 << "^zelvar-convert: a:2: [^\\n]*\\n$" << 1;
     QTest::newRow("U+FEFF in a CSV field")
-        << TFiles{{"a", "1;x\n" + bom + ";y\n"}} << "$Z --csv DEM EUR a"
+        << TFiles{{"a", "1;x\n" + bom + ";y\n"}} << "$Z --csv --column 1 DEM EUR a"
         << QByteArray("1;x;0,51\n" + bom + ";y;\n") << 2
         << "^zelvar-convert: a:2: " + notANumber + "$" << 1;
     QTest::newRow("CSV inputs without a final line feed")
@@ -747,9 +841,15 @@ void TestConvert::hostileFiles_data()
         << "^zelvar-convert: a:1: Spalte 2 fehlt\\.\\nzelvar-convert: b:1: Spalte 2 fehlt\\.\\n$"
         << 1;
     QTest::newRow("a CSV input ending inside quotes")
-        << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv DEM EUR a b"
+        << TFiles{{"a", "\"1\n"}, {"b", "2\n"}} << "$Z --csv --column 1 DEM EUR a b"
         << QByteArray("\"1\n;\n2;1,02\n") << 3
         << "^zelvar-convert: a:1: Anführungszeichen nicht geschlossen\\.\\n$" << 1;
+    QTest::newRow("a column missing from one input, the next still converted")
+        << TFiles{{"a", "Nr;Summe\n1;2\n"}, {"b", "Betrag\n100\n"}}
+        << "$Z --csv --column Betrag DEM EUR a b" << QByteArray("Betrag;EUR\n100;51,13\n") << 2
+        << "^zelvar-convert: a: Die Spalte „Betrag“ steht nicht in der Kopfzeile \\(„Nr“, "
+           "„Summe“\\); die Datei wird übersprungen\\.\\n$"
+        << 1;
     QTest::newRow("line inputs without a final line feed")
         << TFiles{{"a", "1"}, {"b", "2"}} << "$Z DEM EUR a b" << QByteArray("0,51\n1,02\n") << 2
         << "^$" << 0;
@@ -899,6 +999,36 @@ void TestConvert::writeErrorsAreReported()
                             "mehr verfügbar.\n"));
         QCOMPARE(process.exitCode(), 1);
     }
+}
+
+void TestConvert::errnoTextsInEveryLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("C") << QStringList{"LC_ALL=C"};
+    QTest::newRow("C, LANGUAGE=fr") << QStringList{"LC_ALL=C", "LANGUAGE=fr"};
+    QTest::newRow("fr_FR") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANGUAGE=fr:en"};
+    QTest::newRow("de_DE") << QStringList{"LC_ALL=de_DE.UTF-8"};
+    QTest::newRow("nothing set") << QStringList{};
+}
+
+// The C library's German texts whatever locale and language the user has, generated or not.
+void TestConvert::errnoTextsInEveryLocale()
+{
+    QFETCH(QStringList, environment);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANG", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    StartConvert(process, {"DEM", "EUR", "/nonexistent/a.txt", "/"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("zelvar-convert: /nonexistent/a.txt: Datei oder Verzeichnis nicht "
+                        "gefunden\nzelvar-convert: /: Ist ein Verzeichnis\n"));
+    QCOMPARE(process.exitCode(), 1);
 }
 
 QTEST_MAIN(TestConvert)

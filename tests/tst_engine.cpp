@@ -298,9 +298,7 @@ TEST(Reading, Refusals)
          "'1.000E3' ist kein gültiger Betrag: Ein Betrag mit Tausenderpunkten hat keinen "
          "Exponenten"},
         {TReading::German, "abc.def", "'abc.def' ist kein gültiger Betrag"},
-        {TReading::German, "1 000", "'1 000' ist kein gültiger Betrag"},
         {TReading::German, "1,000,50", "'1,000,50' ist kein gültiger Betrag"},
-        {TReading::German, "1.000,50 €", "'1.000,50 €' ist kein gültiger Betrag"},
         {TReading::German,
          "\xEF\xBB\xBF"
          "1",
@@ -813,9 +811,9 @@ TEST(Legal, EuroDecimalsFrom3To10)
 
 TEST(AmountConverter, Options)
 {
-    const TAmountOptions window;
+    const TAmountOptions window = WindowOptions;
     TAmountOptions german;
-    german.Reading = TReading::German;
+    german.Legal = false;
     TAmountOptions plain;
     plain.Reading = TReading::Plain;
     plain.PlainOutput = true;
@@ -831,7 +829,7 @@ TEST(AmountConverter, Options)
         const char *Expected;
     };
     const Row rows[] = {
-        // Without options, as the window: dots are decimal commas, its arithmetic and texts.
+        // As the window: dots are decimal commas, its arithmetic and texts.
         {"1.5", "EUR", "EUR", window, false, "1,50"},
         {"2.000", "DEM", "EUR", window, false, "1,02"},
         {"1,005", "EUR", "EUR", window, false, "1,00"},
@@ -854,10 +852,11 @@ TEST(AmountConverter, Options)
          "Dezimalzeichen ist der Punkt."},
         {"1", "EUR", "ITL", legalPlain, false, "1936"},
         {"500", "EUR", "DEM", legalPlain, false, "977.92"},
-        {"-1234567.895", "EUR", "EUR", legalPlain, true, "-1234567.90"},
+        // The general text: the exact value before the last rounding.
+        {"-1234567.895", "EUR", "EUR", legalPlain, true, "-1234567.895"},
         // The window's reading with the law's rounding.
         {"1.005", "EUR", "EUR", legalWindow, false, "1,01"},
-        {"1.005", "EUR", "EUR", legalWindow, true, "1,01"},
+        {"1.005", "EUR", "EUR", legalWindow, true, "1,005"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(Converted(row.Amount, row.From, row.To, row.Options, row.General), row.Expected)
@@ -867,7 +866,7 @@ TEST(AmountConverter, Options)
 TEST(AmountConverter, BlankAndFailureKeepWhatTheWindowKeeps)
 {
     // The window keeps the amount in force on a blank field and the last result on a failure.
-    TAmountConverter window(Currency("DEM"), Euro());
+    TAmountConverter window(Currency("DEM"), Euro(), WindowOptions);
     EXPECT_TRUE(window.Convert(u"2"));
     EXPECT_TRUE(window.Convert(u"  "));
     EXPECT_EQ(window.Text(), u"1,02");

@@ -100,11 +100,12 @@
     const betrag = feld('betrag');
     const von = feld('von');
     const nach = feld('nach');
-    const amtlich = feld('amtlich');
+    const fenster = feld('fenster');
     const ergebnis = feld('ergebnis');
     const einheit = feld('einheit');
     const genau = feld('genau');
     const genauZeile = feld('genau-zeile');
+    const genauTitel = feld('genau-titel');
     const fehler = feld('fehler');
     const kopiert = feld('kopiert');
     const kopieren = feld('kopieren');
@@ -151,8 +152,10 @@
             zeige('', '', '');
             return;
         }
-        // With the law's rounding the figure is exact: no second, longer text.
-        if (umrechnen(betrag.value, von.value, nach.value, amtlich.checked ? 1 : 0) === 0) {
+        // The second text: the law's exact value before its last rounding, or the window's hint.
+        genauTitel.textContent = fenster.checked ? 'Volle Genauigkeit wie in zelvar-demo:'
+            : 'Vor der letzten Rundung:';
+        if (umrechnen(betrag.value, von.value, nach.value, fenster.checked ? 1 : 0) === 0) {
             zeige(text(0), text(1), '');
         } else {
             zeige('', '', text(0));
@@ -161,7 +164,7 @@
 
     feld('rechner').addEventListener('submit', (e) => e.preventDefault());
     betrag.addEventListener('input', rechne);
-    for (const wahl of [von, nach, amtlich]) {
+    for (const wahl of [von, nach, fenster]) {
         wahl.addEventListener('change', rechne);
     }
     feld('tauschen').addEventListener('click', () => {
@@ -293,20 +296,35 @@
             zeilenstand.textContent = '';
         }
 
+        // The header's fields, when the first record names the columns: the first record that
+        // is not empty, as zelvar-convert takes it.
+        function kopfFelder() {
+            return kopfzeile.checked
+                ? erkannt.zeilen.find((z) => !(z.length === 1 && z[0] === '')) || null : null;
+        }
+
         function spaltenName(nummer) {
-            const kopf = kopfzeile.checked && erkannt.zeilen.length ? erkannt.zeilen[0] : null;
+            const kopf = kopfFelder();
             const name = kopf && kopf[nummer - 1] ? ': ' + kopf[nummer - 1] : '';
             return 'Spalte ' + nummer + name;
         }
 
-        function fuelleSpalten() {
-            const betragsspalte = spalte.value || String(erkannt.betragsspalte);
-            const waehrung = waehrungsspalte.value;
+        // The column lists; for a new file with what the engine found, otherwise with the
+        // choices kept. A row's currency is named by its column's name: only with a header.
+        function fuelleSpalten(neu) {
+            const kopf = kopfFelder() !== null;
+            const betragsspalte = !neu && spalte.value ? spalte.value
+                : String(erkannt.betragsspalte);
+            const waehrung = neu ? (kopf && erkannt.waehrungsspalte
+                ? String(erkannt.waehrungsspalte) : '') : waehrungsspalte.value;
             spalte.replaceChildren();
-            waehrungsspalte.replaceChildren(new Option('keine – alle Beträge in der Währung „Von“', ''));
+            waehrungsspalte.replaceChildren(new Option(kopf
+                ? 'keine – alle Beträge in der Währung „Von“' : 'keine (nur mit Kopfzeile)', ''));
             for (let nummer = 1; nummer <= Math.max(erkannt.spalten, 1); nummer++) {
                 spalte.add(new Option(spaltenName(nummer), String(nummer)));
-                waehrungsspalte.add(new Option(spaltenName(nummer), String(nummer)));
+                if (kopf) {
+                    waehrungsspalte.add(new Option(spaltenName(nummer), String(nummer)));
+                }
             }
             spalte.value = betragsspalte;
             waehrungsspalte.value = waehrung;
@@ -316,9 +334,10 @@
             if (waehrungsspalte.selectedIndex < 0) {
                 waehrungsspalte.value = '';
             }
+            waehrungsspalte.disabled = !kopf || laeuft;
         }
 
-        function zeigeVorschau() {
+        function zeigeVorschau(neu) {
             const csv = art.value === 'csv';
             nurCsv.hidden = !csv;
             const namen = { ';': 'Semikolon', ',': 'Komma', '\t': 'Tabulator', '|': 'senkrechter Strich' };
@@ -328,16 +347,16 @@
                   (erkannt.kopfzeile ? ', mit Kopfzeile.' : ', ohne Kopfzeile.')
                 : 'ein Betrag je Zeile.');
             vorschau.replaceChildren();
-            erkannt.zeilen.forEach((felder, nummer) => {
+            const kopf = csv ? kopfFelder() : null;
+            for (const felder of erkannt.zeilen) {
                 const zeile = vorschau.insertRow();
                 for (const wert of felder) {
-                    const zelle = document.createElement(csv && kopfzeile.checked && nummer === 0
-                        ? 'th' : 'td');
+                    const zelle = document.createElement(felder === kopf ? 'th' : 'td');
                     zelle.textContent = wert;
                     zeile.append(zelle);
                 }
-            });
-            fuelleSpalten();
+            }
+            fuelleSpalten(neu);
         }
 
         // What the engine finds in the file's first bytes, with the given delimiter or its own
@@ -371,10 +390,7 @@
                 art.value = e.csv ? 'csv' : 'zeilen';
                 trennzeichen.value = e.trennzeichen;
                 kopfzeile.checked = e.kopfzeile;
-                spalte.value = '';
-                waehrungsspalte.value = '';
-                spalte.replaceChildren();
-                zeigeVorschau();
+                zeigeVorschau(true);
                 angaben.hidden = false;
             }, () => {
                 meldung.textContent = 'Die Datei ließ sich nicht lesen.';
@@ -386,7 +402,7 @@
                 const kopf = kopfzeile.checked;
                 erkannt = e;
                 erkannt.kopfzeile = kopf;
-                zeigeVorschau();
+                zeigeVorschau(false);
             });
         }
 
@@ -398,8 +414,8 @@
                 if (kopfzeile.checked) {
                     liste.push('--header');
                 }
-                if (waehrungsspalte.value) {
-                    liste.push('--from-column', waehrungsspalte.value);
+                if (waehrungsspalte.value && kopfFelder()) {
+                    liste.push('--from-column', kopfFelder()[Number(waehrungsspalte.value) - 1]);
                 }
                 if (ersetzen.checked) {
                     liste.push('--replace');
@@ -437,6 +453,7 @@
             if (an) {
                 punkt.disabled = fensterArt.checked;
                 fensterArt.disabled = punkt.checked;
+                waehrungsspalte.disabled = !kopfFelder();
             }
         }
 
@@ -529,7 +546,7 @@
         trennzeichen.addEventListener('change', neuGelesen);
         kopfzeile.addEventListener('change', () => {
             erkannt.kopfzeile = kopfzeile.checked;
-            zeigeVorschau();
+            zeigeVorschau(false);
         });
         // --as-window and --plain exclude each other.
         fensterArt.addEventListener('change', () => {

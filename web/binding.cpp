@@ -345,7 +345,7 @@ TPreview Preview(std::string_view bytes, bool whole, char delimiter)
     // The amounts: the column that reads best as amounts, those with decimals first, then
     // whole ones, then figures written another way (a decimal point, a date), so that one
     // wrongly written amount does not lose the column. A running number (1, 2, 3 ...) is
-    // no amount. The currencies: a column of nothing but currency codes.
+    // no amount. The currencies: a column of nothing but currency codes or signs.
     const auto figure = [](std::string_view text) {
         const std::size_t begin = text.find_first_not_of(" +-");
         return begin != std::string_view::npos &&
@@ -367,7 +367,7 @@ TPreview Preview(std::string_view bytes, bool whole, char delimiter)
                 score[c] += field.find(',') != std::string::npos ? 3 : 2;
             else if (figure(field))
                 score[c] += 1;
-            else if (FindCurrency(field))
+            else if (FindCurrencySign(field))
                 ++codes[c];
             counter[c] = counter[c] && field.find_first_not_of("0123456789") == std::string::npos &&
                          field.size() < 10 &&
@@ -433,11 +433,11 @@ const char *zelvar_currencies()
     return Table.c_str();
 }
 
-// Converts the typed amount as zelvar-convert converts its AMOUNT operand, with `legal` as with
-// --legal. 0 when it converted: zelvar_text(0) is the result, zelvar_text(1) the general
-// (full-precision) text (empty with `legal`, whose figure is exact). 1 when it failed:
-// zelvar_text(0) is the message. 2 for a code outside the table, which the page's lists never send.
-int zelvar_convert(const char *amount, const char *from, const char *to, int legal)
+// Converts the typed amount as zelvar-convert converts its AMOUNT operand: by the law, or with
+// bit 0 of flags as with --as-window. 0 when it converted: zelvar_text(0) is the result,
+// zelvar_text(1) what --full gives. 1 when it failed: zelvar_text(0) is the message. 2 for a
+// code outside the table, which the page's lists never send.
+int zelvar_convert(const char *amount, const char *from, const char *to, int flags)
 {
     Texts[0].clear();
     Texts[1].clear();
@@ -448,9 +448,8 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int leg
     try {
         // A new converter each time: the command line converts every operand afresh, and a
         // kept one would answer a blank field with the amount typed before.
-        TAmountOptions options = CommandLineOptions;
-        options.Legal = legal != 0;
-        TAmountConverter converter(*source, *target, options);
+        const bool asWindow = (flags & 1) != 0;
+        TAmountConverter converter(*source, *target, asWindow ? WindowOptions : CommandLineOptions);
         if (!converter.Convert(Utf8ToUtf16(amount))) {
             Texts[0] = ToUtf8(converter.Message());
             return 1;
@@ -458,11 +457,9 @@ int zelvar_convert(const char *amount, const char *from, const char *to, int leg
         std::u16string text;
         converter.AppendText(text);
         Texts[0] = ToUtf8(text);
-        if (!legal) {
-            text.clear();
-            converter.AppendGeneralText(text);
-            Texts[1] = ToUtf8(text);
-        }
+        text.clear();
+        converter.AppendGeneralText(text);
+        Texts[1] = ToUtf8(text);
         return 0;
     } catch (const std::exception &) {
         // As zelvar-convert ends on anything unforeseen.

@@ -11,7 +11,11 @@ Usage: legal.py AMOUNT FROM TO [N]   one conversion (AMOUNT with '.' decimals; N
                                      decimals first)
        legal.py --pairs AMOUNT       every ordered pair of the 22 currencies, as C++ rows
        legal.py --halves             exact halves in each direction, as C++ rows
-       legal.py --triangulation      amounts whose result depends on N, as C++ rows"""
+       legal.py --triangulation      amounts whose result depends on N, as C++ rows
+       legal.py --full AMOUNT FROM TO [N]
+                                     the exact value before the last rounding, as --full
+                                     writes it: 15 significant digits, an exact half away
+                                     from zero, fixed from 1E-4 to below 1E15, else "d,ddE-5"""""
 import sys
 from fractions import Fraction
 
@@ -66,6 +70,48 @@ def german(x: Fraction, decimals: int) -> str:
     groups.insert(0, intpart)
     sign = "-" if x < 0 else ""
     return sign + ".".join(groups) + ("," + frac if decimals else "")
+
+
+def before_last_rounding(amount: Fraction, frm, to, n=None) -> Fraction:
+    if frm == to:
+        return amount
+    if to == "EUR":
+        return amount / rate(frm)
+    if frm == "EUR":
+        return amount * rate(to)
+    euros = amount / rate(frm)
+    if n is not None:
+        euros = round_away(euros, n)
+    return euros * rate(to)
+
+
+def general(x: Fraction, precision=15) -> str:
+    """15 significant digits, an exact half away from zero, trailing zeros gone; fixed
+    notation from 1E-4 up to 10^15, else scientific ("5,11291881196218E-31")."""
+    if x == 0:
+        return "0"
+    sign = "-" if x < 0 else ""
+    x = abs(x)
+    e = 0
+    while x >= 10 ** (e + 1):
+        e += 1
+    while x < Fraction(10) ** e:
+        e -= 1
+    scaled = x / Fraction(10) ** (e - precision + 1)
+    n = scaled.numerator // scaled.denominator
+    if scaled - n >= Fraction(1, 2):
+        n += 1
+    if n == 10 ** precision:
+        n //= 10
+        e += 1
+    digits = str(n).rstrip("0")
+    if -4 <= e < precision:
+        if e < 0:
+            return sign + "0," + "0" * (-e - 1) + digits
+        whole = digits[:e + 1].ljust(e + 1, "0")
+        rest = digits[e + 1:]
+        return sign + whole + ("," + rest if rest else "")
+    return sign + digits[0] + ("," + digits[1:] if len(digits) > 1 else "") + "E" + str(e)
 
 
 def show(amount: Fraction, frm, to, n=None) -> str:
@@ -149,6 +195,9 @@ if __name__ == "__main__":
     elif sys.argv[1] == "--triangulation":
         for row in triangulation():
             print(cpp(row))
+    elif sys.argv[1] == "--full":
+        n = int(sys.argv[5]) if len(sys.argv) > 5 else None
+        print(general(before_last_rounding(Fraction(sys.argv[2]), sys.argv[3], sys.argv[4], n)))
     else:
         n = int(sys.argv[4]) if len(sys.argv) > 4 else None
         print(show(Fraction(sys.argv[1]), sys.argv[2], sys.argv[3], n))

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
 """The built page in headless Chromium, typed into as a person would, against the built
-zelvar-convert: the same results (default, --full, --legal) and the same messages; whole files
-chosen with the file picker, converted to the same bytes as zelvar-convert gives; a page that
-stays usable during a long conversion, fits a phone's screen, copies its result, installs and
-reloads offline through its service worker, asks for nothing outside its origin, and works from
-file:// and by keyboard.
+zelvar-convert: the same results (default, --full, --as-window) and the same messages; whole
+files chosen with the file picker, converted to the same bytes as zelvar-convert gives; a page
+that stays usable during a long conversion, fits a phone's screen, copies its result, installs
+and reloads offline through its service worker, asks for nothing outside its origin, and works
+from file:// and by keyboard.
 
 Usage: tests/web/test_page.py [--site DIR] [--convert PROGRAM] [--seed N]"""
 import argparse
@@ -47,15 +47,14 @@ def cli(amount, source, target, *options):
 
 
 def expected(amount, source, target):
-    """What the page must show, (ergebnis, genau, fehler), without and with the law's
-    rounding."""
-    shown, message = cli(amount, source, target)
-    general, general_message = cli(amount, source, target, '--full')
-    legal, legal_message = cli(amount, source, target, '--legal')
-    assert message == general_message, (amount, message, general_message)
-    plain = (shown, general, '') if message is None else ('', '', message)
-    law = (legal, '', '') if legal_message is None else ('', '', legal_message)
-    return plain, law
+    """What the page must show, (ergebnis, genau, fehler): by the law, and as the window
+    computes."""
+    def shown(*options):
+        figure, message = cli(amount, source, target, *options)
+        general, general_message = cli(amount, source, target, '--full', *options)
+        assert message == general_message, (amount, message, general_message)
+        return (figure, general, '') if message is None else ('', '', message)
+    return shown(), shown('--as-window')
 
 
 class Page:
@@ -66,7 +65,7 @@ class Page:
         self.betrag = driver.find_element(By.ID, 'betrag')
         self.von = Select(driver.find_element(By.ID, 'von'))
         self.nach = Select(driver.find_element(By.ID, 'nach'))
-        self.amtlich = driver.find_element(By.ID, 'amtlich')
+        self.fenster = driver.find_element(By.ID, 'fenster')
 
     def shown(self):
         return tuple(self.d.execute_script(
@@ -90,32 +89,32 @@ class Page:
             "  }"
             "}", source, target)
 
-    def legal(self, on):
-        if self.amtlich.is_selected() != on:
-            self.amtlich.click()
+    def window(self, on):
+        if self.fenster.is_selected() != on:
+            self.fenster.click()
 
-    def convert(self, amount, source, target, legal=False):
-        self.legal(legal)
+    def convert(self, amount, source, target, window=False):
+        self.window(window)
         self.pair(source, target)
         self.type(amount)
         return self.shown()
 
     def both(self, amount, source, target):
-        """What the page shows for the amount, without and then with the law's rounding. The
+        """What the page shows for the amount, by the law and then as the window computes. The
         checkbox is clicked from the page's script, all in one round trip: thousands of
         WebDriver clicks would take minutes; the keyboard test uses the real key."""
-        self.legal(False)
+        self.window(False)
         self.pair(source, target)
         self.type(amount)
         return tuple(tuple(texts) for texts in self.d.execute_script(
             "const shown = () => ['ergebnis', 'genau', 'fehler'].map((id) =>"
             "  document.getElementById(id).textContent);"
-            "const box = document.getElementById('amtlich');"
-            "const plain = shown();"
-            "box.click();"
+            "const box = document.getElementById('fenster');"
             "const law = shown();"
             "box.click();"
-            "return [plain, law];"))
+            "const window = shown();"
+            "box.click();"
+            "return [law, window];"))
 
 
 class BrowserTest(unittest.TestCase):
@@ -151,14 +150,17 @@ class BrowserTest(unittest.TestCase):
 
 class Comparison(BrowserTest):
     def test_table_of_amounts(self):
-        # German reading (grouping, decimals, signs, exponents), the law's halves and sub-units,
-        # and texts that are refused; each against three pairs of different kinds.
+        # German reading (grouping, decimals, signs, exponents, currency marks), the law's halves
+        # and sub-units, and texts that are refused; each against five pairs of different kinds.
         amounts = [
             '0', '1', '100', '-1', '1,005', '-1,005', '1,015', '0,5', '0,49', '0,50', '-0,5',
             '1.000', '2.000', '1.234,56', '-1.234,56', '12.345.678,9', '1.000.000.000',
             '1936,27', '1.936,27', '40,3399', '0,000001', '999.999.999.999,99', '1E6', '1,5e-3',
             ' 12 ', '+7', '1.2', '1.23,4', '2.5', '0.500', '.5', '1,', ',5', '1.000E3', 'abc',
             '1,2,3', '--1', '1e99999', '-1e99999', '1e-99999', ' ',
+            # As the euro countries and bank exports write amounts.
+            '1 234,56', "1'234,56", '1\u202f234,56', '100 DM', 'DM 100', '€ 5', '5 €', '100 Lit.',
+            '100,-', '1.234,56-', '(1.234,56)', '\u22125', '1 234.567,8', '(-5)', '100 DMark',
         ]
         pairs = [('DEM', 'EUR'), ('EUR', 'ITL'), ('ITL', 'BGN'), ('EUR', 'EUR'), ('LUF', 'LUF')]
         self.check_cases([(a, s, t) for a in amounts for s, t in pairs])
@@ -215,7 +217,7 @@ class Behaviour(BrowserTest):
 
     def test_message_while_typing_and_cleared_by_the_next_keystroke(self):
         page = self.page
-        page.legal(False)
+        page.window(False)
         page.pair('ITL', 'EUR')
         # "1.2" and "1.23" on the way to "1.234" are not yet amounts.
         page.type('1.2')
@@ -246,24 +248,31 @@ class Behaviour(BrowserTest):
         # Worked out from the rates, independent of both programs: 1000 / 1.95583 = 511.2918...;
         # 2000 / 1.95583 = 1022.5837...; 100 x 1936.27 = 193627; 1.005 EUR to the cent, the half
         # away from zero; 1000 / 1936.27 = 0.516457...; 1.95583 / 1.95583 = 1.
-        # The general text: the rate as the nearest double, 100 divided by it exactly and rounded
-        # once to a double (51.12918811962185), 15 significant digits.
+        # 500 EUR is 977,915 DEM: the law rounds the half up, the window's doubles down.
+        # The exact value before the last rounding: 100 / 1.95583 = 51.12918811962184...;
+        # the window's hint: the rate as the nearest double, 100 divided by it exactly and
+        # rounded once to a double (51.12918811962185), 15 significant digits.
         rows = [
             ('1.000', 'DEM', 'EUR', False, '511,29'),
             ('2.000', 'DEM', 'EUR', False, '1.022,58'),
-            ('100', 'EUR', 'ITL', True, '193.627'),
-            ('1,005', 'EUR', 'EUR', True, '1,01'),
-            ('-1,005', 'EUR', 'EUR', True, '-1,01'),
-            ('1.000', 'ITL', 'EUR', True, '0,52'),
-            ('1,95583', 'BGN', 'EUR', True, '1,00'),
-            ('6,55957', 'FRF', 'EUR', False, '1,00'),
+            ('100', 'EUR', 'ITL', False, '193.627'),
+            ('100', 'EUR', 'ITL', True, '193.627,00'),
+            ('1,005', 'EUR', 'EUR', False, '1,01'),
+            ('-1,005', 'EUR', 'EUR', False, '-1,01'),
+            ('1,005', 'EUR', 'EUR', True, '1,00'),
+            ('500', 'EUR', 'DEM', False, '977,92'),
+            ('500', 'EUR', 'DEM', True, '977,91'),
+            ('1.000', 'ITL', 'EUR', False, '0,52'),
+            ('1,95583', 'BGN', 'EUR', False, '1,00'),
+            ('6,55957', 'FRF', 'EUR', True, '1,00'),
         ]
-        for amount, source, target, legal, result in rows:
-            with self.subTest(amount=amount, pair=source + target, legal=legal):
-                self.assertEqual(self.page.convert(amount, source, target, legal)[0], result)
+        for amount, source, target, window, result in rows:
+            with self.subTest(amount=amount, pair=source + target, window=window):
+                self.assertEqual(self.page.convert(amount, source, target, window)[0], result)
                 self.assertEqual(self.driver.find_element(By.ID, 'einheit').text, target)
-        self.assertEqual(self.page.convert('100', 'DEM', 'EUR')[1], '51,1291881196219')
-        self.assertEqual(self.page.convert('100', 'DEM', 'EUR', legal=True)[1], '')
+        self.assertEqual(self.page.convert('100', 'DEM', 'EUR')[1], '51,1291881196218')
+        self.assertEqual(self.page.convert('100', 'DEM', 'EUR', window=True)[1],
+                         '51,1291881196219')
 
     def test_keyboard_only(self):
         # Tab from the amount past the copy button through both lists and the swap button
@@ -291,16 +300,16 @@ class Behaviour(BrowserTest):
         self.assertEqual(active(), 'nach')
         d.switch_to.active_element.send_keys(Keys.UP)
         self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'HRK')
-        plain, law = expected('1.234,56', 'EUR', 'HRK')
-        self.assertEqual(self.page.shown(), plain)
-        d.switch_to.active_element.send_keys(Keys.TAB)
-        self.assertEqual(active(), 'amtlich')
-        d.switch_to.active_element.send_keys(Keys.SPACE)
+        law, window = expected('1.234,56', 'EUR', 'HRK')
         self.assertEqual(self.page.shown(), law)
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'fenster')
+        d.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertEqual(self.page.shown(), window)
 
     def test_labels_and_live_region(self):
         d = self.driver
-        for control in ('betrag', 'von', 'nach', 'amtlich'):
+        for control in ('betrag', 'von', 'nach', 'fenster'):
             labels = d.execute_script(
                 "return Array.from(document.getElementById(arguments[0]).labels)"
                 ".map((l) => l.textContent.trim());", control)
@@ -354,6 +363,7 @@ def bank_export():
         '08.01.2001;08.01.2001;Bäckerei;Kartenzahlung;;-7,45;DEM',
         '15.01.2001;15.01.2001;Sparkasse;Zinsen;;0,03;DEM',
         '31.01.2001;31.01.2001;Finanzamt;Erstattung;Steuer 1999;1.936,27;DEM',
+        '02.01.2002;02.01.2002;Bäckerei;Kartenzahlung;;-3,80;EUR',
     ]
     return b'\xef\xbb\xbf' + '\r\n'.join(rows).encode('utf-8') + b'\r\n'
 
@@ -498,17 +508,26 @@ class Files(BrowserTest):
         # The preview shows the field's value: quotes gone, the doubled quote one.
         self.assertIn('Vermieter "Haus am See"',
                       [td.text for td in d.find_elements(By.CSS_SELECTOR, '#vorschau td')])
-        for target, full in (('EUR', False), ('ITL', True)):
-            with self.subTest(target=target):
-                choices = {'dateivon': 'DEM', 'dateinach': target, 'dateigenau': full}
+        # Each row's currency from its column, found by the page; in place with --replace; or
+        # every row from the currency chosen.
+        self.assertEqual(Select(d.find_element(By.ID, 'waehrungsspalte'))
+                         .first_selected_option.text, 'Spalte 7: Währung')
+        for target, column, full, replace in (('EUR', '7', False, False),
+                                              ('ITL', '7', True, True),
+                                              ('EUR', '', False, True)):
+            with self.subTest(target=target, column=column, full=full, replace=replace):
+                choices = {'dateivon': 'DEM', 'dateinach': target, 'waehrungsspalte': column,
+                           'dateigenau': full, 'ersetzen': replace}
                 arguments = ['--csv', '--delimiter', ';', '--column', '6', '--header',
+                             *(['--from-column', 'Währung'] if column else []),
+                             *(['--replace'] if replace else []),
                              *(['--full'] if full else []), 'DEM', target]
                 name, said, refused = self.convert(path, choices, arguments)
                 self.assertEqual(name, 'auszug-%s.csv' % target)
                 self.assertEqual(refused, [])
                 self.assertEqual(self.refusals(), [])
-                self.assertTrue(said.startswith('Fertig: 9 Zeilen umgerechnet'), said)
-        self.choose({'dateigenau': False})
+                self.assertTrue(said.startswith('Fertig: 10 Zeilen umgerechnet'), said)
+        self.choose({'dateigenau': False, 'ersetzen': False})
 
     def test_refused_lines_listed_the_first_hundred(self):
         path = self.write('preise.csv', refused_lines())

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// zelvar-search-provider: started by D-Bus when the desktop's search first asks, ends itself
+// when idle. With --copy TEXT it is the short-lived process that holds the clipboard.
+#include "search/provider.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace
+{
+
+// Holds TEXT on the clipboard until another program takes it over (a clipboard manager
+// usually does at once) or ten minutes have passed.
+int HoldClipboard(int argc, char **argv)
+{
+    const char *display = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland))
+        return 1;
+    QGuiApplication app(argc, argv);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString::fromUtf8(argv[2]));
+    QObject::connect(clipboard, &QClipboard::dataChanged, &app, [clipboard, &app] {
+        if (!clipboard->ownsClipboard())
+            app.quit();
+    });
+    QTimer::singleShot(10 * 60 * 1000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--copy") == 0)
+        return HoldClipboard(argc, argv);
+    if (argc != 1) {
+        std::fputs("Aufruf: zelvar-search-provider (von D-Bus gestartet)\n", stderr);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    RegisterSearchTypes();
+    // Idle for a minute: the next query starts it again in a few milliseconds.
+    TSearchProvider provider(60 * 1000);
+    new TGnomeSearchAdaptor(&provider);
+    new TKRunnerAdaptor(&provider);
+    QObject::connect(&provider, &TSearchProvider::Idle, &app, &QCoreApplication::quit);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(QString::fromLatin1(SearchObjectPath), &provider) ||
+        !bus.registerService(QString::fromLatin1(SearchBusName))) {
+        std::fputs("zelvar-search-provider: Der Name auf dem Sitzungsbus ist nicht zu haben.\n",
+                   stderr);
+        return 1;
+    }
+    // With the session gone (logout, or a test's private bus), nobody can ask any more.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &app,
+                SLOT(quit()));
+    return app.exec();
+}

@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+
+#include "search/provider.h"
+
+#include "search/answer.h"
+
+#include <QCoreApplication>
+#include <QDBusMetaType>
+#include <QProcess>
+
+namespace
+{
+
+// GNOME Shell sends the query split at blanks; the reading wants it whole.
+QString Joined(const QStringList &terms)
+{
+    return terms.join(u' ');
+}
+
+std::optional<Zelvar::TSearchAnswer> Answer(const QString &query)
+{
+    // The byte bound is checked again inside; this one spares the conversion.
+    if (query.size() > qsizetype(Zelvar::MaxQueryBytes))
+        return std::nullopt;
+    const QByteArray utf8 = query.toUtf8();
+    return Zelvar::AnswerQuery(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+constexpr char IconName[] = ZELVAR_APP_ID;
+// KRunner's kinds of match: an exact one is offered first.
+constexpr int ExactMatch = 100;
+
+} // namespace
+
+QDBusArgument &operator<<(QDBusArgument &out, const TRunnerMatch &match)
+{
+    out.beginStructure();
+    out << match.Id << match.Text << match.Icon << match.Type << match.Relevance
+        << match.Properties;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &in, TRunnerMatch &match)
+{
+    in.beginStructure();
+    in >> match.Id >> match.Text >> match.Icon >> match.Type >> match.Relevance >> match.Properties;
+    in.endStructure();
+    return in;
+}
+
+QDBusArgument &operator<<(QDBusArgument &out, const TRunnerAction &action)
+{
+    out.beginStructure();
+    out << action.Id << action.Text << action.Icon;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &in, TRunnerAction &action)
+{
+    in.beginStructure();
+    in >> action.Id >> action.Text >> action.Icon;
+    in.endStructure();
+    return in;
+}
+
+void RegisterSearchTypes()
+{
+    qDBusRegisterMetaType<TRunnerMatch>();
+    qDBusRegisterMetaType<TRunnerAction>();
+    qDBusRegisterMetaType<TRunnerMatches>();
+    qDBusRegisterMetaType<TRunnerActions>();
+    qDBusRegisterMetaType<TResultMetas>();
+}
+
+TSearchProvider::TSearchProvider(int idleMilliseconds, QObject *parent) : QObject(parent)
+{
+    FIdle.setSingleShot(true);
+    FIdle.setInterval(idleMilliseconds);
+    connect(&FIdle, &QTimer::timeout, this, &TSearchProvider::Idle);
+    FIdle.start();
+}
+
+void TSearchProvider::Copy(const QString &figure) const
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--copy"), figure});
+}
+
+void TSearchProvider::OpenWindow() const
+{
+    QProcess::startDetached(QStringLiteral(ZELVAR_DEMO_PROGRAM),
+                            {QStringLiteral("--locale-fallback")});
+}
+
+TGnomeSearchAdaptor::TGnomeSearchAdaptor(TSearchProvider *provider)
+    : QDBusAbstractAdaptor(provider), FProvider(provider)
+{
+}
+
+QStringList TGnomeSearchAdaptor::GetInitialResultSet(const QStringList &terms)
+{
+    FProvider->Touch();
+    const QString query = Joined(terms);
+    if (!Answer(query))
+        return {};
+    return {query};
+}
+
+QStringList TGnomeSearchAdaptor::GetSubsearchResultSet(const QStringList &,
+                                                       const QStringList &terms)
+{
+    // A longer query may read quite differently ("100" then "100 DM"): asked afresh.
+    return GetInitialResultSet(terms);
+}
+
+TResultMetas TGnomeSearchAdaptor::GetResultMetas(const QStringList &identifiers)
+{
+    FProvider->Touch();
+    TResultMetas metas;
+    for (const QString &id : identifiers) {
+        const auto answer = Answer(id);
+        if (!answer)
+            continue;
+        const QString figure = QString::fromStdString(answer->Figure);
+        // The Shell copies clipboardText itself when the result is activated.
+        metas.append(QVariantMap{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("name"), figure},
+            {QStringLiteral("description"), QString::fromStdString(answer->Description)},
+            {QStringLiteral("clipboardText"), figure},
+            {QStringLiteral("gicon"), QString::fromLatin1(IconName)},
+        });
+    }
+    return metas;
+}
+
+void TGnomeSearchAdaptor::ActivateResult(const QString &, const QStringList &, uint)
+{
+    // The Shell has copied the figure (clipboardText); nothing is left to do.
+    FProvider->Touch();
+}
+
+void TGnomeSearchAdaptor::LaunchSearch(const QStringList &, uint)
+{
+    FProvider->Touch();
+    FProvider->OpenWindow();
+}
+
+TKRunnerAdaptor::TKRunnerAdaptor(TSearchProvider *provider)
+    : QDBusAbstractAdaptor(provider), FProvider(provider)
+{
+}
+
+TRunnerActions TKRunnerAdaptor::Actions()
+{
+    FProvider->Touch();
+    return {};
+}
+
+TRunnerMatches TKRunnerAdaptor::Match(const QString &query)
+{
+    FProvider->Touch();
+    const auto answer = Answer(query.trimmed());
+    if (!answer)
+        return {};
+    TRunnerMatch match;
+    match.Id = query.trimmed();
+    match.Text = QString::fromStdString(answer->Figure);
+    match.Icon = QString::fromLatin1(IconName);
+    match.Type = ExactMatch;
+    match.Relevance = 1.0;
+    match.Properties.insert(QStringLiteral("subtext"), QString::fromStdString(answer->Description));
+    return {match};
+}
+
+void TKRunnerAdaptor::Run(const QString &matchId, const QString &)
+{
+    FProvider->Touch();
+    if (const auto answer = Answer(matchId))
+        FProvider->Copy(QString::fromStdString(answer->Figure));
+}

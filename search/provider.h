@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The search provider on the session bus: one object that answers GNOME Shell's
+// org.gnome.Shell.SearchProvider2 and KRunner's org.kde.krunner1 from AnswerQuery. The
+// result ids are the queries themselves, so nothing is kept between calls. Every call ends in
+// microseconds; the process ends itself when it has been idle for a while, and D-Bus starts
+// it again on the next query.
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusArgument>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+
+inline constexpr char SearchBusName[] = ZELVAR_SEARCH_BUS_NAME;
+inline constexpr char SearchObjectPath[] = ZELVAR_SEARCH_OBJECT_PATH;
+
+// KRunner's match: id, text, icon name, kind, relevance (0 to 1), properties ("subtext").
+struct TRunnerMatch {
+    QString Id, Text, Icon;
+    int Type = 0;
+    double Relevance = 0;
+    QVariantMap Properties;
+};
+// KRunner's action on a match: id, text, icon name.
+struct TRunnerAction {
+    QString Id, Text, Icon;
+};
+using TRunnerMatches = QList<TRunnerMatch>;
+using TRunnerActions = QList<TRunnerAction>;
+using TResultMetas = QList<QVariantMap>;
+Q_DECLARE_METATYPE(TRunnerMatch)
+Q_DECLARE_METATYPE(TRunnerAction)
+Q_DECLARE_METATYPE(TRunnerMatches)
+Q_DECLARE_METATYPE(TRunnerActions)
+Q_DECLARE_METATYPE(TResultMetas)
+
+QDBusArgument &operator<<(QDBusArgument &out, const TRunnerMatch &match);
+const QDBusArgument &operator>>(const QDBusArgument &in, TRunnerMatch &match);
+QDBusArgument &operator<<(QDBusArgument &out, const TRunnerAction &action);
+const QDBusArgument &operator>>(const QDBusArgument &in, TRunnerAction &action);
+
+// Registers the types above with QtDBus; once, before the object is exported.
+void RegisterSearchTypes();
+
+// The exported object. It restarts the idle timer on every call.
+class TSearchProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSearchProvider(int idleMilliseconds, QObject *parent = nullptr);
+    void Touch() { FIdle.start(); }
+    // Copies the figure: a short-lived process of its own holds the clipboard, so that the
+    // provider itself never loads the graphical toolkit.
+    void Copy(const QString &figure) const;
+    // The window, for a search the user wants to go on with there.
+    void OpenWindow() const;
+
+signals:
+    void Idle();
+
+private:
+    QTimer FIdle;
+};
+
+class TGnomeSearchAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
+
+public:
+    explicit TGnomeSearchAdaptor(TSearchProvider *provider);
+
+public slots:
+    QStringList GetInitialResultSet(const QStringList &terms);
+    QStringList GetSubsearchResultSet(const QStringList &previousResults, const QStringList &terms);
+    TResultMetas GetResultMetas(const QStringList &identifiers);
+    void ActivateResult(const QString &identifier, const QStringList &terms, uint timestamp);
+    void LaunchSearch(const QStringList &terms, uint timestamp);
+
+private:
+    TSearchProvider *FProvider;
+};
+
+class TKRunnerAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.krunner1")
+
+public:
+    explicit TKRunnerAdaptor(TSearchProvider *provider);
+
+public slots:
+    TRunnerActions Actions();
+    TRunnerMatches Match(const QString &query);
+    void Run(const QString &matchId, const QString &actionId);
+
+private:
+    TSearchProvider *FProvider;
+};

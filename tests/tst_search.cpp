@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// The desktop search's answers, in-process: what reads as an amount with a currency, what
+// answers nothing.
+#include "search/answer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace Zelvar;
+
+TEST(Search, Answers)
+{
+    struct TRow {
+        const char *Query, *Figure, *Description;
+    };
+    const TRow rows[] = {
+        {"100 DM", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"100 DM in EUR", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"  100 DM  ", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"100 DEM nach €", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"1.234,56 Lit", "0,64 €", "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf den Cent gerundet"},
+        {"50 € in BGN", "97,79 BGN", "Amtlicher Kurs: 1 EUR = 1,95583 BGN, auf 0,01 BGN gerundet"},
+        // No target: the euro goes into marks.
+        {"100 €", "195,58 DM", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf 0,01 DEM gerundet"},
+        // The law's rounding, not the window's: 500 EUR are 977,915 DM exactly.
+        {"500 EUR in DM", "977,92 DM",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf 0,01 DEM gerundet"},
+        {"1 EUR in ITL", "1.936 ITL",
+         "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf ganze ITL gerundet"},
+        // Between two national currencies through the euro.
+        {"100 DM in ATS", "703,55 ATS",
+         "Amtliche Kurse: 1 EUR = 1,95583 DEM = 13,7603 ATS, über den Euro auf 0,01 ATS gerundet"},
+        {"-5 DM", "-2,56 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+    };
+    for (const TRow &row : rows) {
+        const auto answer = AnswerQuery(row.Query);
+        ASSERT_TRUE(answer) << row.Query;
+        EXPECT_EQ(answer->Figure, row.Figure) << row.Query;
+        EXPECT_EQ(answer->Description, row.Description) << row.Query;
+    }
+}
+
+TEST(Search, AnswersNothing)
+{
+    const std::string tooLong = "1" + std::string(MaxQueryBytes, '0') + " DM";
+    const std::string justShortEnough = std::string(MaxQueryBytes - 5, ' ') + "1 DM";
+    EXPECT_TRUE(AnswerQuery(justShortEnough));
+    for (const std::string &query :
+         {std::string("hallo"), std::string(""), std::string("   "), std::string("100"),
+          std::string("DM"), std::string("100 DM in Berlin"), std::string("100 XYZ"),
+          std::string("Firefox 115"), std::string("2.5 DM"), std::string("100 DM in"),
+          std::string("in 100 DM"), tooLong, std::string("100 DM\xff"), std::string("1E999999 DM"),
+          std::string(1000000, '1')})
+        EXPECT_FALSE(AnswerQuery(query)) << query.substr(0, 40);
+}

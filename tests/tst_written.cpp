@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
+// SPDX-License-Identifier: MIT
+//
+// Amounts as the euro countries and bank exports write them, and the law as the amount
+// converter's default. The readings are worked out by hand; the law's figures and its exact
+// values before the last rounding come from tests/tools/legal.py (exact rationals).
+#include "engine/amount.h"
+#include "engine/currencies.h"
+#include "engine/errors.h"
+#include "engine/reading.h"
+#include "engine/text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace Zelvar;
+
+namespace
+{
+
+// The exact value as a plain decimal ("-1234.56"), or the refusal's message with "!" before it.
+std::string Read(std::string_view text, std::string *code = nullptr)
+{
+    try {
+        const TWrittenAmount written = ReadWrittenAmount(Utf8ToUtf16(text));
+        if (code)
+            *code = written.Currency ? std::string(written.Currency->Code) : "";
+        const TDecimal &d = written.Amount;
+        std::string digits = d.Digits.empty() ? "0" : d.Digits;
+        if (d.Exponent >= 0) {
+            digits.append(std::size_t(d.Exponent), '0');
+        } else {
+            const std::size_t decimals = std::size_t(-d.Exponent);
+            if (digits.size() <= decimals)
+                digits.insert(0, decimals + 1 - digits.size(), '0');
+            digits.insert(digits.size() - decimals, ".");
+        }
+        return (d.Negative ? "-" : "") + digits;
+    } catch (const TEngineError &e) {
+        return "!" + ToUtf8(e.Message());
+    }
+}
+
+// The converter's text, or its message with "!" before it.
+std::string Converted(std::string_view amount, std::string_view from, std::string_view to,
+                      const TAmountOptions &options = {}, bool general = false)
+{
+    TAmountConverter converter(*FindCurrency(from), *FindCurrency(to), options);
+    if (!converter.Convert(Utf8ToUtf16(amount)))
+        return "!" + ToUtf8(converter.Message());
+    return ToUtf8(general ? converter.GeneralText() : converter.Text());
+}
+
+const std::string NotAnAmount = "' ist kein gültiger Betrag";
+
+} // namespace
+
+TEST(WrittenAmounts, AcceptedForms)
+{
+    struct Row {
+        const char *Text, *Value, *Code;
+    };
+    const Row rows[] = {
+        // Thousands groups, one kind of separator each.
+        {"1.234,56", "1234.56", ""},
+        {"1 234,56", "1234.56", ""},
+        {"1\u00A0234,56", "1234.56", ""},
+        {"1\u202F234,56", "1234.56", ""},
+        {"1'234,56", "1234.56", ""},
+        {"1\u2019234,56", "1234.56", ""},
+        {"12 345 678,9", "12345678.9", ""},
+        {"1 000", "1000", ""},
+        {"  1 234  ", "1234", ""},
+        {"\u00A01 234\u202F", "1234", ""},
+        // Codes and signs before or after, with or without a blank.
+        {"100 DM", "100", "DEM"},
+        {"DM 100", "100", "DEM"},
+        {"100DM", "100", "DEM"},
+        {"DM100", "100", "DEM"},
+        {"100 dem", "100", "DEM"},
+        {"€ 1.234,56", "1234.56", "EUR"},
+        {"1 234,56 €", "1234.56", "EUR"},
+        {"5€", "5", "EUR"},
+        {"EUR -5", "-5", "EUR"},
+        {"100 LXG", "100", "LUF"},
+        {"Lit. 1.000", "1000", "ITL"},
+        {"1.000 Lit.", "1000", "ITL"},
+        {"1.000 Lit", "1000", "ITL"},
+        {"100 öS", "100", "ATS"},
+        {"100 FF", "100", "FRF"},
+        {"100 hfl", "100", "NLG"},
+        {"100 Pts", "100", "ESP"},
+        {"100 Esc", "100", "PTE"},
+        {"100 Sk", "100", "SKK"},
+        {"100 Ls", "100", "LVL"},
+        {"100 Lt", "100", "LTL"},
+        {"100 kn", "100", "HRK"},
+        {"100 Lm", "100", "MTL"},
+        {"100 лв.", "100", "BGN"},
+        {"1E3 DM", "1000", "DEM"},
+        // Whole units, and the signs of accounting exports.
+        {"100,-", "100", ""},
+        {"100,\u2013", "100", ""},
+        {"1.234,-", "1234", ""},
+        {"1.234,56-", "-1234.56", ""},
+        {"(1.234,56)", "-1234.56", ""},
+        {"( 5 )", "-5", ""},
+        {"\u22125", "-5", ""},
+        {"5\u2212", "-5", ""},
+        {"-DM 5", "-5", "DEM"},
+        {"\u2212 € 5", "-5", "EUR"},
+        {"DM -5", "-5", "DEM"},
+        {"(DM 5)", "-5", "DEM"},
+        {"DM (5)", "-5", "DEM"},
+        {"100,- DM", "100", "DEM"},
+        {"1.234,56- EUR", "-1234.56", "EUR"},
+        {"+7", "7", ""},
+    };
+    for (const Row &row : rows) {
+        std::string code;
+        EXPECT_EQ(Read(row.Text, &code), row.Value) << row.Text;
+        EXPECT_EQ(code, row.Code) << row.Text;
+    }
+}
+
+TEST(WrittenAmounts, RefusedForms)
+{
+    const std::string dotEnd = " trennt keine Tausendergruppen; das Dezimalzeichen ist das Komma";
+    struct Row {
+        const char *Text;
+        std::string Message;
+    };
+    const Row rows[] = {
+        // Two kinds of separator, or one that groups nothing.
+        {"1 234.567,8", "'1 234.567,8" + NotAnAmount +
+                            ": Die Tausender sind an Stelle 2 und 6 verschieden getrennt; erlaubt "
+                            "ist ein Trennzeichen je Betrag"},
+        {"1'234 567", "'1'234 567" + NotAnAmount +
+                          ": Die Tausender sind an Stelle 2 und 6 verschieden getrennt; erlaubt "
+                          "ist ein Trennzeichen je Betrag"},
+        {"12 34", "'12 34" + NotAnAmount + ": Das Leerzeichen an Stelle 3" + dotEnd},
+        {"1 2345", "'1 2345" + NotAnAmount + ": Das Leerzeichen an Stelle 2" + dotEnd},
+        {"1234 567", "'1234 567" + NotAnAmount + ": Das Leerzeichen an Stelle 5" + dotEnd},
+        {"0 500", "'0 500" + NotAnAmount + ": Das Leerzeichen an Stelle 2" + dotEnd},
+        {"1 234,5 6", "'1 234,5 6" + NotAnAmount + ": Das Leerzeichen an Stelle 8" + dotEnd},
+        {"1\u00A023",
+         "'1\u00A023" + NotAnAmount + ": Das geschützte Leerzeichen an Stelle 2" + dotEnd},
+        {"1\u202F23",
+         "'1\u202F23" + NotAnAmount + ": Das schmale geschützte Leerzeichen an Stelle 2" + dotEnd},
+        {"1'23", "'1'23" + NotAnAmount + ": Der Apostroph an Stelle 2" + dotEnd},
+        // Positions count characters, not bytes.
+        {"€ 12.34", "'€ 12.34" + NotAnAmount + ": Der Punkt an Stelle 5" + dotEnd},
+        {"1 000E3",
+         "'1 000E3" + NotAnAmount + ": Ein Betrag mit Tausendertrennzeichen hat keinen Exponenten"},
+        // Two signs.
+        {"(-5)", "'(-5)" + NotAnAmount + ": Er hat zwei Vorzeichen"},
+        {"-5-", "'-5-" + NotAnAmount + ": Er hat zwei Vorzeichen"},
+        {"(5-)", "'(5-)" + NotAnAmount + ": Er hat zwei Vorzeichen"},
+        {"-DM -5", "'-DM -5" + NotAnAmount + ": Er hat zwei Vorzeichen"},
+        // Marks that are no currency of the table, or stand in a word, or twice.
+        {"100 DMark", "'100 DMark" + NotAnAmount},
+        {"100 $", "'100 $" + NotAnAmount},
+        {"£ 100", "'£ 100" + NotAnAmount},
+        {"DM 100 DM", "'DM 100 DM" + NotAnAmount},
+        {"DM", "'DM" + NotAnAmount},
+        {"100,--", "'100,--" + NotAnAmount},
+        {"100,-5", "'100,-5" + NotAnAmount},
+        {"(100", "'(100" + NotAnAmount},
+        {"1,2,3", "'1,2,3" + NotAnAmount},
+        {"12\t", "'12\t" + NotAnAmount},
+        {"-", "'-" + NotAnAmount},
+        {"()", "'()" + NotAnAmount},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(Read(row.Text), "!" + row.Message) << row.Text;
+}
+
+TEST(WrittenAmounts, CurrencyMarks)
+{
+    // Every code of the table, in either case, stands for its currency; so does LXG.
+    for (const TCurrency &c : Currencies()) {
+        EXPECT_EQ(FindCurrencySign(c.Code), &c);
+        std::string lower(c.Code);
+        for (char &ch : lower)
+            ch = char(ch - 'A' + 'a');
+        EXPECT_EQ(FindCurrencySign(lower), &c);
+    }
+    EXPECT_EQ(FindCurrencySign(std::string_view("LXG")), FindCurrency("LUF"));
+    const std::pair<const char *, const char *> signs[] = {
+        {"€", "EUR"},    {"DM", "DEM"},  {"dm", "DEM"},  {"öS", "ATS"},  {"FF", "FRF"},
+        {"Lit.", "ITL"}, {"hfl", "NLG"}, {"Pts", "ESP"}, {"Esc", "PTE"}, {"Sk", "SKK"},
+        {"Ls", "LVL"},   {"Lt", "LTL"},  {"kn", "HRK"},  {"Lm", "MTL"},  {"лв.", "BGN"},
+    };
+    for (const auto &[sign, code] : signs)
+        EXPECT_EQ(FindCurrencySign(std::string_view(sign)), FindCurrency(code)) << sign;
+    for (const char *none : {"", "£", "kr", "D", "DMark", "XEU", "Lit..", "€€"})
+        EXPECT_EQ(FindCurrencySign(std::string_view(none)), nullptr) << none;
+}
+
+TEST(WrittenAmounts, NeverConvertedAsTheWrongCurrency)
+{
+    // legal.py: 100 DEM is 51,13 EUR; 1.000 ITL 0,52 EUR. A message that ends in a bracket
+    // gets no final dot.
+    EXPECT_EQ(Converted("100 DM", "DEM", "EUR"), "51,13");
+    EXPECT_EQ(Converted("DEM 100", "DEM", "EUR"), "51,13");
+    EXPECT_EQ(Converted("1.000 Lit.", "ITL", "EUR"), "0,52");
+    EXPECT_EQ(Converted("100 LXG", "LUF", "EUR"), "2,48");
+    EXPECT_EQ(Converted("100 DM", "FRF", "EUR"),
+              "!'100 DM' ist ein Betrag in Deutsche Mark (DEM); umgerechnet wird aus "
+              "Französischer Franc (FRF)");
+    EXPECT_EQ(Converted("€ 5", "DEM", "EUR"),
+              "!'€ 5' ist ein Betrag in Euro (EUR); umgerechnet wird aus Deutsche Mark (DEM)");
+    // BGN has the mark's rate, not its sign.
+    EXPECT_EQ(Converted("100 DM", "BGN", "EUR"),
+              "!'100 DM' ist ein Betrag in Deutsche Mark (DEM); umgerechnet wird aus "
+              "Bulgarischer Lew (BGN)");
+    // The window's and the plain reading know no marks.
+    EXPECT_EQ(Converted("100 DM", "DEM", "EUR", WindowOptions),
+              "!'100 DM' ist kein gültiger Gleitkommawert.");
+    TAmountOptions plain;
+    plain.Reading = TReading::Plain;
+    plain.PlainOutput = true;
+    EXPECT_EQ(Converted("1 234.5", "DEM", "EUR", plain), "!'1 234.5' ist kein gültiger Betrag.");
+    EXPECT_EQ(Converted("1234.5", "DEM", "EUR", plain), "631.19");
+}
+
+TEST(LawByDefault, FiguresAndExactValues)
+{
+    struct Row {
+        const char *Amount, *From, *To;
+        int EuroDecimals;
+        const char *Figure, *Exact;
+    };
+    // legal.py AMOUNT FROM TO [N] and legal.py --full AMOUNT FROM TO [N].
+    const Row rows[] = {
+        {"500", "EUR", "DEM", 0, "977,92", "977,915"},
+        {"50", "EUR", "MTL", 0, "21,47", "21,465"},
+        {"1", "DEM", "EUR", 0, "0,51", "0,511291881196218"},
+        {"100", "DEM", "EUR", 0, "51,13", "51,1291881196218"},
+        {"1", "DEM", "FRF", 0, "3,35", "3,35385488513828"},
+        {"1", "DEM", "FRF", 3, "3,35", "3,35194027"},
+        {"-977,915", "DEM", "FRF", 3, "-3.279,79", "-3279,785"},
+        {"123.456.789", "ITL", "GRD", 0, "21.726.258", "21726257,6250988"},
+        {"1E-30", "DEM", "EUR", 0, "0,00", "5,11291881196218E-31"},
+        {"0,000012345", "EUR", "DEM", 0, "0,00", "2,414472135E-5"},
+        {"0,00012345", "EUR", "DEM", 0, "0,00", "0,0002414472135"},
+        // The 16th digit an exact 5: away from zero, also across a decade.
+        {"1,234567890123455", "EUR", "EUR", 0, "1,23", "1,23456789012346"},
+        {"-1,234567890123455", "EUR", "EUR", 0, "-1,23", "-1,23456789012346"},
+        {"9,999999999999995", "EUR", "EUR", 0, "10,00", "10"},
+        {"999.999.999.999.999,5", "EUR", "EUR", 0, "999.999.999.999.999,50", "1E15"},
+        {"0", "DEM", "EUR", 0, "0,00", "0"},
+        {"-0", "DEM", "EUR", 0, "0,00", "0"},
+    };
+    for (const Row &row : rows) {
+        TAmountOptions options;
+        options.EuroDecimals = row.EuroDecimals;
+        EXPECT_EQ(Converted(row.Amount, row.From, row.To, options), row.Figure)
+            << row.Amount << " " << row.From << " > " << row.To;
+        EXPECT_EQ(Converted(row.Amount, row.From, row.To, options, true), row.Exact)
+            << row.Amount << " " << row.From << " > " << row.To;
+    }
+    // The window's arithmetic only when asked for.
+    EXPECT_EQ(Converted("500", "EUR", "DEM", WindowOptions), "977,91");
+    EXPECT_EQ(Converted("100", "DEM", "EUR", WindowOptions, true), "51,1291881196219");
+}
