@@ -59,8 +59,12 @@ def chromium(width=900, height=1000):
             '--lang=de-DE',
         ]:
             options.add_argument(arg)
+        # A German browser, as the page's users have (with Debian's chromium-l10n): its own
+        # texts, such as the file picker's button, and the languages it asks for.
+        options.add_experimental_option('prefs', {'intl.accept_languages': 'de-DE,de'})
         options.set_capability('goog:loggingPrefs', {'performance': 'ALL', 'browser': 'ALL'})
-        driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        service = Service('/usr/bin/chromedriver', env=dict(os.environ, LANGUAGE='de'))
+        driver = webdriver.Chrome(service=service, options=options)
         try:
             yield driver
         finally:
@@ -85,11 +89,11 @@ def requested_urls(driver):
     return urls
 
 
-def phone(driver, width, height):
+def phone(driver, width, height, scale=2):
     """Makes the tab a phone's screen of width x height CSS pixels (touch, mobile layout);
     a height of 480 on a 390-wide phone is what the open keyboard leaves."""
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-        'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True})
+        'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
     driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True})
 
 
