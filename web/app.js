@@ -9,7 +9,7 @@
     'use strict';
 
     // Bytes read from the file at a time: the worker never holds the file whole.
-    const SCHEIBE = 1 << 20;
+    const SCHEIBE = 4 << 20;
     // The converted bytes are gathered into a blob in parts of about this size.
     const BLOBTEIL = 16 << 20;
 
@@ -51,22 +51,33 @@
         let teile = [];
         let teilgroesse = 0;
         let ergebnis = new Blob([], { type: auftrag.typ });
+        // The file is read a slice at a time and handed to the engine as it asks; a browser
+        // reads a few large slices faster than many small ones.
+        let scheibe = new Uint8Array(0);
+        let stelle = 0;
         const lies = engine.addFunction((ziel, groesse) => {
-            if (gelesen >= datei.size) {
-                return 0;
+            if (stelle === scheibe.length) {
+                if (gelesen >= datei.size) {
+                    return 0;
+                }
+                try {
+                    scheibe = new Uint8Array(leser.readAsArrayBuffer(
+                        datei.slice(gelesen, Math.min(datei.size, gelesen + SCHEIBE))));
+                } catch (e) {
+                    lesefehler = true;
+                    return -1;
+                }
+                stelle = 0;
+                if (scheibe.length === 0) {
+                    return 0;
+                }
             }
-            const ende = Math.min(datei.size, gelesen + Math.min(groesse, SCHEIBE));
-            let bytes;
-            try {
-                bytes = new Uint8Array(leser.readAsArrayBuffer(datei.slice(gelesen, ende)));
-            } catch (e) {
-                lesefehler = true;
-                return -1;
-            }
-            engine.HEAPU8.set(bytes, ziel);
-            gelesen += bytes.length;
+            const anzahl = Math.min(groesse, scheibe.length - stelle);
+            engine.HEAPU8.set(scheibe.subarray(stelle, stelle + anzahl), ziel);
+            stelle += anzahl;
+            gelesen += anzahl;
             self.postMessage({ art: 'stand', gelesen: gelesen, zeilen: zeilen });
-            return bytes.length;
+            return anzahl;
         }, 'iii');
         const schreib = engine.addFunction((quelle, groesse, alleZeilen) => {
             teile.push(engine.HEAPU8.slice(quelle, quelle + groesse));

@@ -598,7 +598,8 @@ class Files(BrowserTest):
 
     def test_usable_while_converting_and_cancel(self):
         d = self.driver
-        path = self.write('gross.csv', ledger(10 ** 6, seed=7))
+        # Three million rows (120 MB): some seconds' work even on a fast machine.
+        path = self.write('gross.csv', ledger(10 ** 4, seed=7) * 300)
         self.pick(path)
         self.choose({'dateivon': 'DEM', 'dateinach': 'EUR'})
         d.get_log('performance')
