@@ -543,15 +543,24 @@
         });
 
         eingabe.addEventListener('change', () => waehle(eingabe.files[0]));
-        ablage.addEventListener('dragover', (e) => {
+        // A file dropped anywhere on the page, not only on its box: the browser would otherwise
+        // open it in place of the page.
+        document.addEventListener('dragover', (e) => {
             e.preventDefault();
             ablage.classList.add('ziehen');
         });
-        ablage.addEventListener('dragleave', () => ablage.classList.remove('ziehen'));
-        ablage.addEventListener('drop', (e) => {
+        document.addEventListener('dragleave', (e) => {
+            if (!e.relatedTarget) {
+                ablage.classList.remove('ziehen');
+            }
+        });
+        document.addEventListener('drop', (e) => {
             e.preventDefault();
             ablage.classList.remove('ziehen');
-            waehle(e.dataTransfer.files[0]);
+            if (e.dataTransfer && e.dataTransfer.files.length) {
+                waehle(e.dataTransfer.files[0]);
+                ablage.scrollIntoView({ block: 'nearest' });
+            }
         });
         art.addEventListener('change', neuGelesen);
         trennzeichen.addEventListener('change', neuGelesen);

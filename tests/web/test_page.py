@@ -584,6 +584,28 @@ class Files(BrowserTest):
         self.assertEqual(self.driver.find_element(By.ID, 'fortschritt').get_attribute('value'),
                          self.driver.find_element(By.ID, 'fortschritt').get_attribute('max'))
 
+    def test_dropped_on_the_page(self):
+        # A file dropped on the page's heading, far from the file box.
+        data = plain_list()
+        path = self.write('fallen.txt', data)
+        self.driver.execute_script(
+            "const file = new File([arguments[0]], 'fallen.txt', {type: 'text/plain'});"
+            "const carried = new DataTransfer();"
+            "carried.items.add(file);"
+            "const where = document.querySelector('h1');"
+            "for (const kind of ['dragover', 'drop']) {"
+            "  where.dispatchEvent(new DragEvent(kind, {dataTransfer: carried, bubbles: true,"
+            "                                           cancelable: true}));"
+            "}", data.decode('ascii'))
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.find_element(By.ID, 'gefunden').text == 'fallen.txt: ein Betrag je Zeile.')
+        self.choose({'dateivon': 'NLG', 'dateinach': 'EUR'})
+        self.start()
+        self.wait_done()
+        name, got = self.download()
+        self.assertEqual(name, 'fallen-EUR.txt')
+        self.assertEqual(got, cli_file(path, ['NLG', 'EUR'])[0])
+
     def test_from_a_file_url(self):
         # No service worker and no second file: the worker starts from the page's own script.
         self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
