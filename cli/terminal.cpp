@@ -40,7 +40,12 @@ std::string ErrnoText(int error)
     static const locale_t messages =
         ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     if (!messages) {
+        // The browser page's C library has no strerrordesc_np and no catalogue.
+#ifdef __GLIBC__
         const char *english = strerrordesc_np(error);
+#else
+        const char *english = std::strerror(error);
+#endif
         return english ? english : "Unbekannter Fehler " + std::to_string(error);
     }
     // The user's LANGUAGE is put back at once; the program is single-threaded.

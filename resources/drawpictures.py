@@ -11,6 +11,7 @@
     zelvar.ico         the same icon for Windows
     icons/hicolor/     the same sign for the desktop's icon theme, from one outline: a scalable
                        SVG and smooth PNGs with an alpha channel at 16 to 256 px
+    web/               the same sign for the browser page's manifest, 192 and 512 px
 
 Grounds that are not painted (olive for the button pictures, the badge's light grey, the
 icon's ground) stay in the pixel data and are marked transparent in the file, so the pictures
@@ -350,6 +351,14 @@ def theme_icons():
     return icons
 
 
+# The sizes a web app manifest names for a phone's home screen and a splash screen.
+WEB_SIZES = (192, 512)
+
+
+def web_icons():
+    return {f"web/zelvar-{size}.png": theme_icon(size) for size in WEB_SIZES}
+
+
 def pictures():
     normal, disabled = exit_pictures()
     icon, ground = icon_rows()
@@ -361,6 +370,7 @@ def pictures():
         "zelvar.png": png_indexed(icon, ground),
         "zelvar.ico": ico_indexed(icon, ground),
         **theme_icons(),
+        **web_icons(),
     }
 
 

@@ -1,9 +1,112 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 // The page's behaviour: every input recomputes through the engine; nothing here reads a
-// number or does arithmetic, so the page gives exactly the command line's texts.
+// number or does arithmetic, so the page gives exactly the command line's texts. Files are
+// converted by the engine's file functions (zelvar-convert's reader and batch) in a worker
+// that runs this same script: the page hands it its own text and the compiled engine, so that
+// it also starts from file://, where no second file can be loaded.
 (function () {
     'use strict';
+
+    // Bytes read from the file at a time: the worker never holds the file whole.
+    const SCHEIBE = 4 << 20;
+    // The converted bytes are gathered into a blob in parts of about this size.
+    const BLOBTEIL = 16 << 20;
+
+    // The engine from its compiled module (a promise of it).
+    function rechenkern(modul) {
+        let fehlschlag;
+        const gescheitert = new Promise((_, nein) => {
+            fehlschlag = nein;
+        });
+        return Promise.race([gescheitert, ZelvarEngine({
+            instantiateWasm: (importe, fertig) => {
+                modul.then((m) => WebAssembly.instantiate(m, importe).then((i) => fertig(i, m)))
+                    .catch(fehlschlag);
+                return {};
+            },
+        })]);
+    }
+
+    function arbeiter() {
+        let bereit = null;
+        self.onmessage = (nachricht) => {
+            const daten = nachricht.data;
+            if (daten.art === 'modul') {
+                bereit = rechenkern(Promise.resolve(daten.modul));
+                bereit.then(() => self.postMessage({ art: 'bereit' }));
+            } else {
+                bereit.then((engine) => umrechnenInArbeit(engine, daten));
+            }
+        };
+    }
+
+    // Converts the file of the message in the worker; reports progress, then the result.
+    function umrechnenInArbeit(engine, auftrag) {
+        const datei = auftrag.datei;
+        const leser = new FileReaderSync();
+        let gelesen = 0;
+        let zeilen = 0;
+        let lesefehler = false;
+        let teile = [];
+        let teilgroesse = 0;
+        let ergebnis = new Blob([], { type: auftrag.typ });
+        // The file is read a slice at a time and handed to the engine as it asks; a browser
+        // reads a few large slices faster than many small ones.
+        let scheibe = new Uint8Array(0);
+        let stelle = 0;
+        const lies = engine.addFunction((ziel, groesse) => {
+            if (stelle === scheibe.length) {
+                if (gelesen >= datei.size) {
+                    return 0;
+                }
+                try {
+                    scheibe = new Uint8Array(leser.readAsArrayBuffer(
+                        datei.slice(gelesen, Math.min(datei.size, gelesen + SCHEIBE))));
+                } catch (e) {
+                    lesefehler = true;
+                    return -1;
+                }
+                stelle = 0;
+                if (scheibe.length === 0) {
+                    return 0;
+                }
+            }
+            const anzahl = Math.min(groesse, scheibe.length - stelle);
+            engine.HEAPU8.set(scheibe.subarray(stelle, stelle + anzahl), ziel);
+            stelle += anzahl;
+            gelesen += anzahl;
+            self.postMessage({ art: 'stand', gelesen: gelesen, zeilen: zeilen });
+            return anzahl;
+        }, 'iii');
+        const schreib = engine.addFunction((quelle, groesse, alleZeilen) => {
+            teile.push(engine.HEAPU8.slice(quelle, quelle + groesse));
+            teilgroesse += groesse;
+            zeilen = alleZeilen;
+            if (teilgroesse >= BLOBTEIL) {
+                ergebnis = new Blob([ergebnis, ...teile], { type: auftrag.typ });
+                teile = [];
+                teilgroesse = 0;
+            }
+        }, 'viid');
+        const code = engine.ccall('zelvar_convert_file', 'number', ['string', 'number', 'number'],
+            [auftrag.argumente, lies, schreib]);
+        const bericht = JSON.parse(engine.ccall('zelvar_text', 'string', ['number'], [0]));
+        engine.removeFunction(lies);
+        engine.removeFunction(schreib);
+        ergebnis = new Blob([ergebnis, ...teile], { type: auftrag.typ });
+        self.postMessage({
+            art: 'fertig', code: code, bericht: bericht, ergebnis: ergebnis, zeilen: zeilen,
+            lesefehler: lesefehler,
+        });
+    }
+
+    if (typeof document === 'undefined') {
+        arbeiter();
+        return;
+    }
+
+    const skript = document.currentScript;
     const feld = (id) => document.getElementById(id);
     const betrag = feld('betrag');
     const von = feld('von');
@@ -15,7 +118,10 @@
     const genauZeile = feld('genau-zeile');
     const genauTitel = feld('genau-titel');
     const fehler = feld('fehler');
+    const kopiert = feld('kopiert');
+    const kopieren = feld('kopieren');
     const kurs = feld('kurs');
+    let engine = null;
     let umrechnen = null;
     let text = null;
 
@@ -32,11 +138,18 @@
     }
 
     function zeige(ergebnisText, genauText, meldung) {
-        ergebnis.textContent = ergebnisText;
-        einheit.textContent = ergebnisText ? nach.value : '';
-        genau.textContent = genauText;
-        genauZeile.hidden = genauText === '';
-        fehler.textContent = meldung;
+        // Only what changed: a live region reads out again what is set again.
+        if (ergebnis.textContent !== ergebnisText || genau.textContent !== genauText) {
+            ergebnis.textContent = ergebnisText;
+            einheit.textContent = ergebnisText ? nach.value : '';
+            genau.textContent = genauText;
+            genauZeile.hidden = genauText === '';
+        }
+        if (fehler.textContent !== meldung) {
+            fehler.textContent = meldung;
+        }
+        kopiert.textContent = '';
+        kopieren.disabled = ergebnisText === '';
         betrag.setAttribute('aria-invalid', meldung ? 'true' : 'false');
     }
 
@@ -65,16 +178,402 @@
     for (const wahl of [von, nach, fenster]) {
         wahl.addEventListener('change', rechne);
     }
+    feld('tauschen').addEventListener('click', () => {
+        const vorher = von.value;
+        von.value = nach.value;
+        nach.value = vorher;
+        rechne();
+    });
+
+    // The result as shown, into the clipboard; the messages region says so.
+    kopieren.addEventListener('click', () => {
+        const wert = ergebnis.textContent;
+        if (!wert) {
+            return;
+        }
+        const gelungen = () => {
+            kopiert.textContent = wert + ' ' + einheit.textContent + ' ist in der Zwischenablage.';
+        };
+        const misslungen = () => {
+            kopiert.textContent = 'Das Ergebnis ließ sich nicht kopieren; bitte von Hand markieren.';
+        };
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(wert).then(gelungen, misslungen);
+        } else {
+            misslungen();
+        }
+    });
     zeigeKurs();
     zeige('', '', '');
 
-    ZelvarEngine().then((engine) => {
+    const modul = self.zelvarRechenkern || Promise.reject(new Error('kein Rechenkern'));
+    const geladen = rechenkern(modul).then((e) => {
+        engine = e;
         umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string', 'number']);
         text = engine.cwrap('zelvar_text', 'string', ['number']);
         rechne();
         // Read by bench/web-first-result: from navigation start to the first result shown.
         performance.mark('zelvar-erstes-ergebnis');
-    }, () => {
+        return engine;
+    }, (grund) => {
         zeige('', '', 'Der Rechenkern ließ sich in diesem Browser nicht laden (WebAssembly).');
+        throw grund;
     });
+
+    // Installable, and offline through the service worker, where the page is served over
+    // http(s); from file:// the browser would refuse the manifest with an error. The service
+    // worker is registered once the page has shown its result.
+    if (/^https?:$/.test(location.protocol)) {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+        if ('serviceWorker' in navigator) {
+            geladen.then(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
+        }
+    }
+
+    dateiBereich(geladen, modul);
+
+    // --- whole files ------------------------------------------------------------------------
+
+    function dateiBereich(engineGeladen, modulGeladen) {
+        const ablage = feld('ablage');
+        const eingabe = feld('datei');
+        const angaben = feld('dateiangaben');
+        const gefunden = feld('gefunden');
+        const vorschau = feld('vorschau').tBodies[0];
+        const art = feld('dateiart');
+        const trennzeichen = feld('trennzeichen');
+        const kopfzeile = feld('kopfzeile');
+        const spalte = feld('spalte');
+        const waehrungsspalte = feld('waehrungsspalte');
+        const ersetzen = feld('ersetzen');
+        const dateivon = feld('dateivon');
+        const dateinach = feld('dateinach');
+        const fensterArt = feld('dateifenster');
+        const voll = feld('dateigenau');
+        const punkt = feld('dateipunkt');
+        const starten = feld('umrechnen');
+        const abbrechen = feld('abbrechen');
+        const fortschritt = feld('fortschritt');
+        const zeilenstand = feld('zeilenstand');
+        const meldung = feld('dateimeldung');
+        const herunterladen = feld('herunterladen');
+        const fehlerTitel = feld('zeilenfehler-titel');
+        const fehlerListe = feld('zeilenfehler');
+        const nurCsv = angaben.querySelector('.nur-csv');
+        const zahl = new Intl.NumberFormat('de-DE');
+        let datei = null;
+        let erkannt = null;
+        let arbeit = null;
+        let arbeitBereit = null;
+        let laeuft = false;
+
+        // A worker from this script's own text; made when a file is chosen, so that it is
+        // ready by the time the conversion starts.
+        function neueArbeit() {
+            const adresse = URL.createObjectURL(new Blob([skript.textContent],
+                { type: 'text/javascript' }));
+            const neu = new Worker(adresse);
+            arbeit = neu;
+            neu.onerror = () => {
+                bedienbar(true);
+                meldung.textContent = 'Die Umrechnung ließ sich in diesem Browser nicht starten.';
+            };
+            modulGeladen.then((m) => neu.postMessage({ art: 'modul', modul: m }));
+            arbeitBereit = new Promise((fertig) => {
+                neu.onmessage = (nachricht) => {
+                    if (nachricht.data.art === 'bereit') {
+                        URL.revokeObjectURL(adresse);
+                        fertig();
+                    } else {
+                        bericht(nachricht.data);
+                    }
+                };
+            });
+        }
+
+        function zurueck() {
+            if (herunterladen.href) {
+                URL.revokeObjectURL(herunterladen.href);
+            }
+            herunterladen.removeAttribute('href');
+            herunterladen.hidden = true;
+            fehlerTitel.hidden = true;
+            fehlerTitel.textContent = '';
+            fehlerListe.replaceChildren();
+            fortschritt.value = 0;
+            zeilenstand.textContent = '';
+        }
+
+        // The header's fields, when the first record names the columns: the first record that
+        // is not empty, as zelvar-convert takes it.
+        function kopfFelder() {
+            return kopfzeile.checked
+                ? erkannt.zeilen.find((z) => !(z.length === 1 && z[0] === '')) || null : null;
+        }
+
+        function spaltenName(nummer) {
+            const kopf = kopfFelder();
+            const name = kopf && kopf[nummer - 1] ? ': ' + kopf[nummer - 1] : '';
+            return 'Spalte ' + nummer + name;
+        }
+
+        // The column lists; for a new file with what the engine found, otherwise with the
+        // choices kept. A row's currency is named by its column's name: only with a header.
+        function fuelleSpalten(neu) {
+            const kopf = kopfFelder() !== null;
+            const betragsspalte = !neu && spalte.value ? spalte.value
+                : String(erkannt.betragsspalte);
+            const waehrung = neu ? (kopf && erkannt.waehrungsspalte
+                ? String(erkannt.waehrungsspalte) : '') : waehrungsspalte.value;
+            spalte.replaceChildren();
+            waehrungsspalte.replaceChildren(new Option(kopf
+                ? 'keine – alle Beträge in der Währung „Von“' : 'keine (nur mit Kopfzeile)', ''));
+            for (let nummer = 1; nummer <= Math.max(erkannt.spalten, 1); nummer++) {
+                spalte.add(new Option(spaltenName(nummer), String(nummer)));
+                if (kopf) {
+                    waehrungsspalte.add(new Option(spaltenName(nummer), String(nummer)));
+                }
+            }
+            spalte.value = betragsspalte;
+            waehrungsspalte.value = waehrung;
+            if (spalte.selectedIndex < 0) {
+                spalte.value = String(erkannt.betragsspalte);
+            }
+            if (waehrungsspalte.selectedIndex < 0) {
+                waehrungsspalte.value = '';
+            }
+            waehrungsspalte.disabled = !kopf || laeuft;
+        }
+
+        function zeigeVorschau(neu) {
+            const csv = art.value === 'csv';
+            nurCsv.hidden = !csv;
+            const namen = { ';': 'Semikolon', ',': 'Komma', '\t': 'Tabulator', '|': 'senkrechter Strich' };
+            gefunden.textContent = datei.name + ': ' + (csv
+                ? erkannt.spalten + (erkannt.spalten === 1 ? ' Spalte' : ' Spalten') +
+                  ', Trennzeichen ' + namen[erkannt.trennzeichen] +
+                  (erkannt.kopfzeile ? ', mit Kopfzeile.' : ', ohne Kopfzeile.')
+                : 'ein Betrag je Zeile.');
+            vorschau.replaceChildren();
+            const kopf = csv ? kopfFelder() : null;
+            for (const felder of erkannt.zeilen) {
+                const zeile = vorschau.insertRow();
+                for (const wert of felder) {
+                    const zelle = document.createElement(felder === kopf ? 'th' : 'td');
+                    zelle.textContent = wert;
+                    zeile.append(zelle);
+                }
+            }
+            fuelleSpalten(neu);
+        }
+
+        // What the engine finds in the file's first bytes, with the given delimiter or its own
+        // guess.
+        function untersuche(zeichen) {
+            const anfang = datei.slice(0, 1 << 16);
+            return Promise.all([anfang.arrayBuffer(), engineGeladen]).then(([bytes]) => {
+                const ort = engine._malloc(Math.max(bytes.byteLength, 1));
+                engine.HEAPU8.set(new Uint8Array(bytes), ort);
+                const json = engine.ccall('zelvar_file_preview', 'string',
+                    ['number', 'number', 'number', 'number'],
+                    [ort, bytes.byteLength, anfang.size === datei.size ? 1 : 0,
+                        zeichen ? zeichen.charCodeAt(0) : 0]);
+                engine._free(ort);
+                return JSON.parse(json);
+            });
+        }
+
+        function waehle(neu) {
+            if (!neu || laeuft) {
+                return;
+            }
+            datei = neu;
+            zurueck();
+            meldung.textContent = '';
+            if (!arbeit) {
+                neueArbeit();
+            }
+            untersuche(null).then((e) => {
+                erkannt = e;
+                art.value = e.csv ? 'csv' : 'zeilen';
+                trennzeichen.value = e.trennzeichen;
+                kopfzeile.checked = e.kopfzeile;
+                zeigeVorschau(true);
+                angaben.hidden = false;
+            }, () => {
+                meldung.textContent = 'Die Datei ließ sich nicht lesen.';
+            });
+        }
+
+        function neuGelesen() {
+            untersuche(art.value === 'csv' ? trennzeichen.value : '\n').then((e) => {
+                const kopf = kopfzeile.checked;
+                erkannt = e;
+                erkannt.kopfzeile = kopf;
+                zeigeVorschau(false);
+            });
+        }
+
+        // The command line zelvar-convert would get for these choices, one argument a line.
+        function argumente() {
+            const liste = [];
+            if (art.value === 'csv') {
+                liste.push('--csv', '--delimiter', trennzeichen.value, '--column', spalte.value);
+                if (kopfzeile.checked) {
+                    liste.push('--header');
+                }
+                if (waehrungsspalte.value && kopfFelder()) {
+                    liste.push('--from-column', kopfFelder()[Number(waehrungsspalte.value) - 1]);
+                }
+                if (ersetzen.checked) {
+                    liste.push('--replace');
+                }
+            }
+            if (fensterArt.checked) {
+                liste.push('--as-window');
+            }
+            if (voll.checked) {
+                liste.push('--full');
+            }
+            if (punkt.checked) {
+                liste.push('--plain');
+            }
+            liste.push(dateivon.value, dateinach.value);
+            return liste.join('\n');
+        }
+
+        // "auszug.csv" converted into euros: "auszug-EUR.csv".
+        function ausgabeName() {
+            const name = datei.name;
+            const punktStelle = name.lastIndexOf('.');
+            return punktStelle > 0
+                ? name.slice(0, punktStelle) + '-' + dateinach.value + name.slice(punktStelle)
+                : name + '-' + dateinach.value;
+        }
+
+        function bedienbar(an) {
+            laeuft = !an;
+            for (const element of [eingabe, starten, art, trennzeichen, kopfzeile, spalte,
+                waehrungsspalte, ersetzen, dateivon, dateinach, fensterArt, voll, punkt]) {
+                element.disabled = !an;
+            }
+            abbrechen.disabled = an;
+            if (an) {
+                punkt.disabled = fensterArt.checked;
+                fensterArt.disabled = punkt.checked;
+                waehrungsspalte.disabled = !kopfFelder();
+            }
+        }
+
+        function zeigeStand(gelesen, zeilen) {
+            fortschritt.max = Math.max(datei.size, 1);
+            fortschritt.value = gelesen;
+            zeilenstand.textContent = zahl.format(zeilen) + ' Zeilen umgerechnet';
+        }
+
+        function bericht(daten) {
+            if (daten.art === 'stand') {
+                zeigeStand(daten.gelesen, daten.zeilen);
+                return;
+            }
+            bedienbar(true);
+            zeigeStand(datei.size, daten.zeilen);
+            const b = daten.bericht;
+            if (daten.lesefehler) {
+                meldung.textContent = 'Die Datei ließ sich nicht zu Ende lesen; sie wurde ' +
+                    'wohl geändert oder entfernt.';
+                return;
+            }
+            if (daten.code === 2 || b.meldung) {
+                meldung.textContent = b.meldung || 'Die Datei ließ sich nicht umrechnen.';
+                return;
+            }
+            herunterladen.href = URL.createObjectURL(daten.ergebnis);
+            herunterladen.download = ausgabeName();
+            herunterladen.textContent = ausgabeName() + ' speichern';
+            herunterladen.hidden = false;
+            performance.mark('zelvar-datei-fertig');
+            meldung.textContent = 'Fertig: ' + zahl.format(daten.zeilen) + ' Zeilen umgerechnet' +
+                (b.anzahl ? ', ' + zahl.format(b.anzahl) +
+                    (b.anzahl === 1 ? ' Zeile abgelehnt.' : ' Zeilen abgelehnt.') : '.');
+            if (b.anzahl) {
+                fehlerTitel.textContent = b.anzahl > b.zeilen.length
+                    ? 'Abgelehnte Zeilen, die ersten ' + b.zeilen.length + ' von ' +
+                      zahl.format(b.anzahl) + ' (sie bleiben in der Ausgabe leer):'
+                    : 'Abgelehnte Zeilen (sie bleiben in der Ausgabe leer):';
+                fehlerTitel.hidden = false;
+                fehlerListe.replaceChildren(...b.zeilen.map((zeile) => {
+                    const punktLi = document.createElement('li');
+                    punktLi.textContent = zeile;
+                    return punktLi;
+                }));
+            }
+        }
+
+        starten.addEventListener('click', () => {
+            if (!datei || laeuft) {
+                return;
+            }
+            zurueck();
+            bedienbar(false);
+            // Read by bench/web-file-convert: from this click to the download being offered.
+            performance.mark('zelvar-datei-start');
+            meldung.textContent = 'Die Datei wird umgerechnet …';
+            zeigeStand(0, 0);
+            const auftrag = {
+                datei: datei, argumente: argumente(),
+                typ: art.value === 'csv' ? 'text/csv' : 'text/plain',
+            };
+            arbeitBereit.then(() => arbeit.postMessage(auftrag));
+        });
+
+        // The worker stops where it is; the next conversion gets a new one.
+        abbrechen.addEventListener('click', () => {
+            if (!laeuft) {
+                return;
+            }
+            arbeit.terminate();
+            neueArbeit();
+            bedienbar(true);
+            zurueck();
+            meldung.textContent = 'Abgebrochen. Es wurde nichts gespeichert.';
+        });
+
+        eingabe.addEventListener('change', () => waehle(eingabe.files[0]));
+        // A file dropped anywhere on the page, not only on its box: the browser would otherwise
+        // open it in place of the page.
+        document.addEventListener('dragover', (e) => {
+            e.preventDefault();
+            ablage.classList.add('ziehen');
+        });
+        document.addEventListener('dragleave', (e) => {
+            if (!e.relatedTarget) {
+                ablage.classList.remove('ziehen');
+            }
+        });
+        document.addEventListener('drop', (e) => {
+            e.preventDefault();
+            ablage.classList.remove('ziehen');
+            if (e.dataTransfer && e.dataTransfer.files.length) {
+                waehle(e.dataTransfer.files[0]);
+                ablage.scrollIntoView({ block: 'nearest' });
+            }
+        });
+        art.addEventListener('change', neuGelesen);
+        trennzeichen.addEventListener('change', neuGelesen);
+        kopfzeile.addEventListener('change', () => {
+            erkannt.kopfzeile = kopfzeile.checked;
+            zeigeVorschau(false);
+        });
+        // --as-window and --plain exclude each other.
+        fensterArt.addEventListener('change', () => {
+            punkt.disabled = fensterArt.checked;
+        });
+        punkt.addEventListener('change', () => {
+            fensterArt.disabled = punkt.checked;
+        });
+    }
 })();

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
-"""Puts the page together: the template with its style, the engine and the page script inline,
-the currency lists from the engine itself (run once under Node), a Content-Security-Policy with
-the hashes of exactly these inline blocks, and the licence texts beside it."""
+"""Puts the site together: the page (the template with its style, the engine, its start script
+and the page script inline, the currency lists from the engine itself, run once under Node, and a
+Content-Security-Policy with the hashes of exactly these inline blocks), its web app manifest
+and icons, the licence texts, and the service worker that keeps all of them for offline use."""
 import argparse
 import base64
 import hashlib
 import html
+import json
 import os
 import re
+import shutil
+import struct
 import subprocess
 import sys
 
@@ -62,6 +66,41 @@ def header_version(path, pattern):
     return '.'.join(found[0]) if isinstance(found[0], tuple) else found[0]
 
 
+# What the page and its manifest say about it.
+NAME = 'Zelvar – Euro-Umrechner'
+SHORT_NAME = 'Zelvar'
+DESCRIPTION = ('Rechnet Beträge und ganze Dateien wie Kontoauszüge zwischen dem Euro und den '
+               'einundzwanzig alten Landeswährungen zu den festen amtlichen Kursen um, genau '
+               'und vollständig im Browser, auch ohne Netz.')
+THEME_COLOUR = '#b3261e'
+
+
+def png_size(path):
+    """Width and height from a PNG's header."""
+    with open(path, 'rb') as f:
+        head = f.read(24)
+    if head[:8] != b'\x89PNG\r\n\x1a\n' or head[12:16] != b'IHDR':
+        sys.exit('assemble.py: not a PNG: ' + path)
+    return struct.unpack('>II', head[16:24])
+
+
+def manifest(icons):
+    return json.dumps({
+        'name': NAME,
+        'short_name': SHORT_NAME,
+        'description': DESCRIPTION,
+        'lang': 'de',
+        'dir': 'ltr',
+        'start_url': './index.html',
+        'scope': './',
+        'display': 'standalone',
+        'background_color': '#ffffff',
+        'theme_color': THEME_COLOUR,
+        'icons': [{'src': name, 'sizes': '%dx%d' % size, 'type': 'image/png', 'purpose': 'any'}
+                  for name, size in icons],
+    }, ensure_ascii=False, indent=2) + '\n'
+
+
 def sha256(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode()
 
@@ -70,8 +109,11 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument('--template', required=True)
     p.add_argument('--style', required=True)
+    p.add_argument('--start-script', required=True)
     p.add_argument('--script', required=True)
-    p.add_argument('--engine', required=True)
+    p.add_argument('--service-worker', required=True)
+    p.add_argument('--icon', action='append', default=[], help='a PNG, copied beside the page')
+    p.add_argument('--engine', required=True, help="emscripten's loader; its .wasm beside it")
     p.add_argument('--gmp-header', required=True)
     p.add_argument('--mpfr-header', required=True)
     p.add_argument('--version', required=True)
@@ -82,19 +124,30 @@ def main():
     read = lambda f: open(f, encoding='utf-8').read()
     rows = currencies(a.engine)
     style = read(a.style)
-    # Emscripten's loader tries fetch() on its own data: URL before it decodes the embedded
-    # module itself; the policy rightly blocks that. Without fetch in its scope it decodes
-    # straight away, and the engine's code has no way to the network at all.
+    # The WebAssembly as Base64 in a data block, which the start script compiles while the page
+    # loads (a separate .wasm does not load from file://); the loader gets the compiled module.
+    # (Compressed inside the page, the text was a third as long, but unpacking it took longer
+    # than parsing the rest.) Without fetch in its scope the loader has no way to the network,
+    # whatever it would try.
+    with open(os.path.splitext(a.engine)[0] + '.wasm', 'rb') as f:
+        engine_bytes = base64.b64encode(f.read()).decode('ascii')
+    start = read(a.start_script)
     script = ('const ZelvarEngine = (function (fetch) {\n' + read(a.engine).rstrip('\n') +
               '\nreturn ZelvarEngine;\n})(undefined);\n' + read(a.script))
     # An inline block ends at the first closing tag, whatever quotes it stands in.
-    if re.search(r'</script|<!--', script, re.I) or re.search(r'</style', style, re.I):
+    if (any(re.search(r'</script|<!--', block, re.I) for block in (start, script)) or
+            re.search(r'</style', style, re.I)):
         sys.exit('assemble.py: an inline block contains a closing tag')
 
+    # The file worker starts from a blob of the page's own script; the service worker, the
+    # manifest and its icons are the site's own files.
     csp = '; '.join([
         "default-src 'none'",
-        "script-src %s 'wasm-unsafe-eval'" % sha256(script),
+        "script-src %s %s 'wasm-unsafe-eval'" % (sha256(start), sha256(script)),
         "style-src %s" % sha256(style),
+        "worker-src 'self' blob:",
+        "manifest-src 'self'",
+        "img-src 'self'",
         "base-uri 'none'",
         "form-action 'none'",
     ])
@@ -102,9 +155,12 @@ def main():
     fill = {
         'CSP': csp,
         'STYLE': style,
+        'ENGINE_BYTES': engine_bytes,
+        'START_SCRIPT': start,
         'SCRIPT': script,
         'OPTIONS_VON': options(rows, 'DEM'),
         'OPTIONS_NACH': options(rows, 'EUR'),
+        'DESCRIPTION': html.escape(DESCRIPTION),
         'VERSION': html.escape(a.version),
         'GMP_VERSION': header_version(a.gmp_header,
                                       r'^#define __GNU_MP_VERSION\s+(\d+)\s*$\n'
@@ -115,13 +171,36 @@ def main():
     # One pass, so that no filled-in text is searched for placeholders again.
     page = re.sub(r'@([A-Z_]+)@', lambda m: fill[m.group(1)], page)
 
-    os.makedirs(os.path.join(a.out, 'lizenzen'), exist_ok=True)
-    with open(os.path.join(a.out, 'index.html'), 'w', encoding='utf-8', newline='\n') as f:
-        f.write(page)
+    # Every file of the site but the service worker, by its path in the site.
+    files = {'index.html': page.encode('utf-8')}
+    icons = []
+    for path in a.icon:
+        name = os.path.basename(path)
+        with open(path, 'rb') as f:
+            files[name] = f.read()
+        icons.append((name, png_size(path)))
+    files['manifest.webmanifest'] = manifest(icons).encode('utf-8')
     for entry in a.licence:
         name, source = entry.split('=', 1)
-        with open(os.path.join(a.out, 'lizenzen', name), 'w', encoding='utf-8', newline='\n') as f:
-            f.write(read(source))
+        files['lizenzen/' + name] = read(source).encode('utf-8')
+
+    # The service worker keeps them all under a name that changes with any of them; the site's
+    # folder ("./") is the page too.
+    digest = hashlib.sha256()
+    for name in sorted(files):
+        digest.update(name.encode('utf-8') + b'\0' + files[name] + b'\0')
+    worker = read(a.service_worker)
+    worker = worker.replace('@SITE_HASH@', digest.hexdigest()[:16])
+    worker = worker.replace('@SITE_FILES@', json.dumps(['./'] + sorted(files)))
+    files['sw.js'] = worker.encode('utf-8')
+
+    if os.path.isdir(a.out):
+        shutil.rmtree(a.out)
+    for name, data in files.items():
+        path = os.path.join(a.out, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'wb') as f:
+            f.write(data)
 
 
 if __name__ == '__main__':

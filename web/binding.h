@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// The engine for the browser page: plain C functions on UTF-8 texts, which the page's script
-// calls through emscripten's ccall, and the native tests directly. Everything the page shows
-// comes from here; the script only moves texts. One call at a time (a page has one thread); a
-// returned text stays valid until the next call.
+// The browser page's C functions over the engine (web/binding.cpp): what the page's script and
+// its worker call through emscripten, and what the native tests (tst_binding) call directly.
 #pragma once
 
 extern "C" {
+
+// The page's side of a file conversion. Read fills buffer with up to size bytes of the file and
+// returns how many, 0 at its end, -1 when it cannot be read any more. Write takes the converted
+// bytes so far (valid during the call only) and the number of output lines written in all.
+typedef int (*TZelvarRead)(char *buffer, int size);
+typedef void (*TZelvarWrite)(const char *bytes, int size, double lines);
 
 // The currency table in its order, one line per currency: code, name, rate text, the day the
 // rate took effect, sub-unit decimals, separated by tabs.
@@ -22,11 +26,28 @@ const char *zelvar_currencies();
 int zelvar_convert(const char *amount, const char *from, const char *to, int flags);
 
 // The same for an amount of `length` bytes, which may hold a NUL: a C string ends at the first
-// one, so "1␀2" would pass for "1". The page hands the field's text this way, as the bytes of
-// its UTF-8 form (TextEncoder, which writes a lone surrogate as U+FFFD, as zelvar-convert
-// reads an invalid sequence). The length is judged before anything is copied.
+// one, so "1␀2" would pass for "1". The page's script hands the field's text this way, as the
+// bytes of its UTF-8 form (TextEncoder, which writes a lone surrogate as U+FFFD, as
+// zelvar-convert reads an invalid sequence), where ccall's "string" would end at a NUL and
+// join a lone surrogate with the character after it. The length is judged before anything is
+// copied.
 int zelvar_convert_bytes(const char *amount, int length, const char *from, const char *to,
                          int flags);
+
+// What the page shows of a file before it is converted, from its first bytes (with whole, the
+// file itself): the first rows, as JSON {"csv", "trennzeichen", "kopfzeile", "spalten",
+// "betragsspalte", "waehrungsspalte", "zeilen"}. The delimiter, the amount column (from 1) and
+// the header are guessed unless delimiter is given (not 0): zelvar-convert's own reader cuts
+// the records and fields, and its reading tells the amounts.
+const char *zelvar_file_preview(const char *bytes, int size, int whole, int delimiter);
+
+// Converts a file as zelvar-convert converts its one input with the command line arguments
+// (one per line: "--csv\n--column\n3\nDEM\nEUR"), reading it through read and writing the
+// output through write, both as the bytes come. Returns zelvar-convert's exit code; then
+// zelvar_text(0) holds the messages as JSON {"anzahl": the lines refused, "zeilen": the first
+// 100 of them as "Zeile N: ...", "meldung": a message that ended the run, or ""}. A usage
+// error returns 2 with its message in "meldung".
+int zelvar_convert_file(const char *arguments, TZelvarRead read, TZelvarWrite write);
 
 // A text of the last call: 0 or 1 as zelvar_convert says.
 const char *zelvar_text(int which);

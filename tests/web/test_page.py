@@ -2,21 +2,28 @@
 # SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 # SPDX-License-Identifier: MIT
 """The built page in headless Chromium, typed into as a person would, against the built
-zelvar-convert: the same results (default, --full, --as-window) and the same messages, no request
-outside the page's origin, and a page that works from file:// and by keyboard.
+zelvar-convert: the same results (default, --full, --as-window) and the same messages; whole
+files chosen with the file picker, converted to the same bytes as zelvar-convert gives; a page
+that stays usable during a long conversion, fits a phone's screen, copies its result, installs
+and reloads offline through its service worker, asks for nothing outside its origin, and works
+from file:// and by keyboard.
 
 Usage: tests/web/test_page.py [--site DIR] [--convert PROGRAM] [--seed N]"""
 import argparse
+import json
 import os
 import pathlib
 import random
+import shutil
+import struct
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -268,7 +275,8 @@ class Behaviour(BrowserTest):
                          '51,1291881196219')
 
     def test_keyboard_only(self):
-        # Tab from the amount through both lists to the checkbox, choosing with keys.
+        # Tab from the amount past the copy button through both lists and the swap button
+        # between them to the checkbox, choosing with keys.
         self.load()
         d = self.driver
         active = lambda: d.switch_to.active_element.get_attribute('id')
@@ -276,14 +284,23 @@ class Behaviour(BrowserTest):
         betrag.click()
         betrag.send_keys(Keys.CONTROL, 'a', Keys.NULL, Keys.BACKSPACE, '1.234,56')
         betrag.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'kopieren')
+        d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(active(), 'von')
         d.switch_to.active_element.send_keys(Keys.HOME)
         self.assertEqual(self.page.von.first_selected_option.get_attribute('value'), 'EUR')
+        d.switch_to.active_element.send_keys(Keys.END)
+        self.assertEqual(self.page.shown(), expected('1.234,56', 'BGN', 'EUR')[0])
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(active(), 'tauschen')
+        d.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertEqual(self.page.von.first_selected_option.get_attribute('value'), 'EUR')
+        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'BGN')
         d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(active(), 'nach')
-        d.switch_to.active_element.send_keys(Keys.END)
-        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'BGN')
-        law, window = expected('1.234,56', 'EUR', 'BGN')
+        d.switch_to.active_element.send_keys(Keys.UP)
+        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'HRK')
+        law, window = expected('1.234,56', 'EUR', 'HRK')
         self.assertEqual(self.page.shown(), law)
         d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(active(), 'fenster')
@@ -321,11 +338,453 @@ class Isolation(BrowserTest):
         self.assertEqual(errors, [])
 
     def test_from_a_file_url(self):
+        self.driver.get_log('browser')
         self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
         browser.wait_ready(self.driver)
         page = Page(self.driver)
         self.assertEqual(page.both('6,55957', 'FRF', 'EUR'), expected('6,55957', 'FRF', 'EUR'))
         self.assertEqual(page.shown()[0], '1,00')
+        # Nothing that file:// refuses is asked for (the manifest, the service worker).
+        errors = [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [])
+
+
+# --- whole files -----------------------------------------------------------------------------
+
+def bank_export():
+    """A German bank's export: a byte order mark, CRLF, a header, quoted fields with the
+    delimiter and a line feed inside, amounts with thousands dots and signs, a blank line."""
+    rows = [
+        'Buchungstag;Valuta;Auftraggeber/Empfänger;Buchungstext;Verwendungszweck;Betrag;Währung',
+        '02.01.2001;02.01.2001;Stadtwerke;Lastschrift;"Strom; Januar";-84,20;DEM',
+        '03.01.2001;03.01.2001;Arbeitgeber GmbH;Gutschrift;Gehalt Dezember;4.512,33;DEM',
+        '05.01.2001;05.01.2001;"Vermieter ""Haus am See""";Dauerauftrag;"Miete\nJanuar";-1.250,00;DEM',
+        '',
+        '08.01.2001;08.01.2001;Bäckerei;Kartenzahlung;;-7,45;DEM',
+        '15.01.2001;15.01.2001;Sparkasse;Zinsen;;0,03;DEM',
+        '31.01.2001;31.01.2001;Finanzamt;Erstattung;Steuer 1999;1.936,27;DEM',
+        '02.01.2002;02.01.2002;Bäckerei;Kartenzahlung;;-3,80;EUR',
+    ]
+    return b'\xef\xbb\xbf' + '\r\n'.join(rows).encode('utf-8') + b'\r\n'
+
+
+def refused_lines(count_bad=150):
+    """A comma-separated list of a shop, where amounts are written with a decimal point: read
+    the German way they are refused, each with its line number; --plain reads them."""
+    rng = random.Random(SEED)
+    lines = ['Nr,Artikel,Preis']
+    for n in range(1, 301):
+        if n % 2 == 0 and (n // 2) <= count_bad:
+            price = '%d.%02d' % (rng.randrange(1, 100), rng.randrange(100))
+        else:
+            price = str(rng.randrange(1, 1000))
+        lines.append('%d,Artikel %d,%s' % (n, n, price))
+    return ('\n'.join(lines) + '\n').encode('ascii')
+
+
+def plain_list():
+    """One amount a line, LF, blank lines, and a last line without its line end."""
+    return '100\n1.234,56\n\n-0,5\n1E6\n  12 \n0,000001\n2.000\n40,3399'.encode('ascii')
+
+
+def ledger(lines, seed=42):
+    """A ledger of the given number of rows as bench/convert-speed writes it: no header, the
+    amount in the third of four columns, a quoted text with the delimiter, CRLF."""
+    rng = random.Random(seed)
+    out = []
+    for n in range(1, lines + 1):
+        r = rng.random()
+        if r < 0.1:
+            amount = '%d' % rng.randrange(100000)
+        elif r < 0.2:
+            amount = '0,%06d' % rng.randrange(1000000)
+        else:
+            amount = '%d,%02d' % (rng.randrange(1000000), rng.randrange(100))
+        out.append('%d;2001-12-%02d;%s;"Posten %d; Kasse"\r\n' % (n, n % 28 + 1, amount, n))
+    return ''.join(out).encode('ascii')
+
+
+def cli_file(path, arguments):
+    """zelvar-convert on a file: (stdout bytes, the refused lines as the page lists them)."""
+    run = subprocess.run([CONVERT, *arguments, path], capture_output=True,
+                         env=dict(os.environ, LC_ALL='C.UTF-8'))
+    assert run.returncode in (0, 1), (arguments, run.returncode, run.stderr)
+    prefix = PREFIX + path + ':'
+    refused = []
+    for line in run.stderr.decode('utf-8').splitlines():
+        assert line.startswith(prefix), line
+        number, message = line[len(prefix):].split(': ', 1)
+        refused.append('Zeile %s: %s' % (number, message))
+    return run.stdout, refused
+
+
+class Files(BrowserTest):
+    """Files through the file picker, the converted bytes through a real download."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix='zelvar-dateien-')
+        cls.downloads = os.path.join(cls.folder, 'heruntergeladen')
+        os.mkdir(cls.downloads)
+        browser.downloads_into(cls.driver, cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder)
+
+    def write(self, name, data):
+        path = os.path.join(self.folder, name)
+        with open(path, 'wb') as f:
+            f.write(data)
+        return path
+
+    def pick(self, path):
+        """Chooses the file with the picker and waits for what the page found in it."""
+        d = self.driver
+        d.execute_script("document.getElementById('datei').value = '';")
+        d.find_element(By.ID, 'datei').send_keys(path)
+        name = os.path.basename(path)
+        WebDriverWait(d, 30).until(
+            lambda d: d.find_element(By.ID, 'gefunden').text.startswith(name + ':'))
+        return d.find_element(By.ID, 'gefunden').text
+
+    def choose(self, choices):
+        """Sets the file's options as a person does: lists by value, boxes by clicking."""
+        d = self.driver
+        for control, value in choices.items():
+            element = d.find_element(By.ID, control)
+            if element.tag_name == 'select':
+                Select(element).select_by_value(value)
+            elif element.is_selected() != value:
+                element.click()
+
+    def start(self):
+        self.driver.find_element(By.ID, 'umrechnen').click()
+
+    def wait_done(self, timeout=120):
+        d = self.driver
+        WebDriverWait(d, timeout).until(lambda d: not d.find_element(By.ID, 'umrechnen')
+                                        .get_attribute('disabled'))
+        return d.find_element(By.ID, 'dateimeldung').text
+
+    def download(self):
+        """Clicks the download link; the saved file's name and bytes."""
+        link = self.driver.find_element(By.ID, 'herunterladen')
+        self.assertTrue(link.is_displayed())
+        name = link.get_attribute('download')
+        for old in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, old))
+        link.click()
+        return name, browser.wait_download(self.downloads, name)
+
+    def refusals(self):
+        return [li.text for li in self.driver.find_elements(By.CSS_SELECTOR, '#zeilenfehler li')]
+
+    def convert(self, path, choices, arguments):
+        """The file through the page with the choices, and zelvar-convert with the arguments
+        they stand for: the same bytes and the same refused lines."""
+        self.pick(path)
+        self.choose(choices)
+        self.start()
+        said = self.wait_done()
+        name, got = self.download()
+        want, refused = cli_file(path, arguments)
+        self.assertEqual(got, want, '%s %r' % (path, arguments))
+        return name, said, refused
+
+    def test_bank_export_found_and_converted(self):
+        path = self.write('auszug.csv', bank_export())
+        found = self.pick(path)
+        self.assertEqual(found, 'auszug.csv: 7 Spalten, Trennzeichen Semikolon, mit Kopfzeile.')
+        d = self.driver
+        self.assertEqual(Select(d.find_element(By.ID, 'spalte')).first_selected_option.text,
+                         'Spalte 6: Betrag')
+        self.assertTrue(d.find_element(By.ID, 'kopfzeile').is_selected())
+        header = [th.text for th in d.find_elements(By.CSS_SELECTOR, '#vorschau tr:first-child th')]
+        self.assertEqual(header[0], 'Buchungstag')
+        self.assertEqual(header[-1], 'Währung')
+        # The preview shows the field's value: quotes gone, the doubled quote one.
+        self.assertIn('Vermieter "Haus am See"',
+                      [td.text for td in d.find_elements(By.CSS_SELECTOR, '#vorschau td')])
+        # Each row's currency from its column, found by the page; in place with --replace; or
+        # every row from the currency chosen.
+        self.assertEqual(Select(d.find_element(By.ID, 'waehrungsspalte'))
+                         .first_selected_option.text, 'Spalte 7: Währung')
+        for target, column, full, replace in (('EUR', '7', False, False),
+                                              ('ITL', '7', True, True),
+                                              ('EUR', '', False, True)):
+            with self.subTest(target=target, column=column, full=full, replace=replace):
+                choices = {'dateivon': 'DEM', 'dateinach': target, 'waehrungsspalte': column,
+                           'dateigenau': full, 'ersetzen': replace}
+                arguments = ['--csv', '--delimiter', ';', '--column', '6', '--header',
+                             *(['--from-column', 'Währung'] if column else []),
+                             *(['--replace'] if replace else []),
+                             *(['--full'] if full else []), 'DEM', target]
+                name, said, refused = self.convert(path, choices, arguments)
+                self.assertEqual(name, 'auszug-%s.csv' % target)
+                self.assertEqual(refused, [])
+                self.assertEqual(self.refusals(), [])
+                self.assertTrue(said.startswith('Fertig: 10 Zeilen umgerechnet'), said)
+        self.choose({'dateigenau': False, 'ersetzen': False})
+
+    def test_refused_lines_listed_the_first_hundred(self):
+        path = self.write('preise.csv', refused_lines())
+        self.assertEqual(self.pick(path),
+                         'preise.csv: 3 Spalten, Trennzeichen Komma, mit Kopfzeile.')
+        arguments = ['--csv', '--delimiter', ',', '--column', '3', '--header', 'EUR', 'DEM']
+        name, said, refused = self.convert(path, {'dateivon': 'EUR', 'dateinach': 'DEM'},
+                                           arguments)
+        self.assertEqual(name, 'preise-DEM.csv')
+        self.assertEqual(len(refused), 150)
+        self.assertEqual(self.refusals(), refused[:100])
+        self.assertTrue(all(item.startswith('Zeile ') for item in self.refusals()))
+        self.assertIn('150 Zeilen abgelehnt', said)
+        self.assertIn('die ersten 100 von 150',
+                      self.driver.find_element(By.ID, 'zeilenfehler-titel').text)
+        # Read with a decimal point, the same file converts whole, and the list goes.
+        _, said, refused = self.convert(path, {'dateipunkt': True},
+                                        ['--csv', '--delimiter', ',', '--column', '3',
+                                         '--header', '--plain', 'EUR', 'DEM'])
+        self.assertEqual(refused, [])
+        self.assertEqual(self.refusals(), [])
+        self.assertFalse(self.driver.find_element(By.ID, 'zeilenfehler-titel').is_displayed())
+        self.choose({'dateipunkt': False})
+
+    def test_plain_list(self):
+        path = self.write('betraege.txt', plain_list())
+        self.assertEqual(self.pick(path), 'betraege.txt: ein Betrag je Zeile.')
+        self.assertEqual(Select(self.driver.find_element(By.ID, 'dateiart'))
+                         .first_selected_option.get_attribute('value'), 'zeilen')
+        # As zelvar-demo reads, every dot is a decimal comma: "1.234,56" is refused.
+        for option, control in ((None, None), ('--full', 'dateigenau'),
+                                ('--as-window', 'dateifenster')):
+            with self.subTest(option=option):
+                choices = {'dateivon': 'DEM', 'dateinach': 'EUR'}
+                if control:
+                    choices[control] = True
+                name, _, refused = self.convert(path, choices,
+                                                [*([option] if option else []), 'DEM', 'EUR'])
+                self.assertEqual(name, 'betraege-EUR.txt')
+                self.assertEqual(self.refusals(), refused)
+                self.assertEqual(bool(refused), option == '--as-window')
+                if control:
+                    self.choose({control: False})
+
+    def test_hundred_thousand_lines(self):
+        path = self.write('kasse.csv', ledger(10 ** 5))
+        self.assertEqual(self.pick(path),
+                         'kasse.csv: 4 Spalten, Trennzeichen Semikolon, ohne Kopfzeile.')
+        _, said, refused = self.convert(path, {'dateivon': 'FRF', 'dateinach': 'EUR'},
+                                        ['--csv', '--delimiter', ';', '--column', '3',
+                                         'FRF', 'EUR'])
+        self.assertEqual(refused, [])
+        self.assertTrue(said.startswith('Fertig: 100.000 Zeilen umgerechnet.'), said)
+        self.assertEqual(self.driver.find_element(By.ID, 'fortschritt').get_attribute('value'),
+                         self.driver.find_element(By.ID, 'fortschritt').get_attribute('max'))
+
+    def test_dropped_on_the_page(self):
+        # A file dropped on the page's heading, far from the file box.
+        data = plain_list()
+        path = self.write('fallen.txt', data)
+        self.driver.execute_script(
+            "const file = new File([arguments[0]], 'fallen.txt', {type: 'text/plain'});"
+            "const carried = new DataTransfer();"
+            "carried.items.add(file);"
+            "const where = document.querySelector('h1');"
+            "for (const kind of ['dragover', 'drop']) {"
+            "  where.dispatchEvent(new DragEvent(kind, {dataTransfer: carried, bubbles: true,"
+            "                                           cancelable: true}));"
+            "}", data.decode('ascii'))
+        WebDriverWait(self.driver, 30).until(
+            lambda d: d.find_element(By.ID, 'gefunden').text == 'fallen.txt: ein Betrag je Zeile.')
+        self.choose({'dateivon': 'NLG', 'dateinach': 'EUR'})
+        self.start()
+        self.wait_done()
+        name, got = self.download()
+        self.assertEqual(name, 'fallen-EUR.txt')
+        self.assertEqual(got, cli_file(path, ['NLG', 'EUR'])[0])
+
+    def test_from_a_file_url(self):
+        # No service worker and no second file: the worker starts from the page's own script.
+        self.driver.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
+        browser.wait_ready(self.driver)
+        try:
+            path = self.write('liste.txt', plain_list())
+            name, _, _ = self.convert(path, {'dateivon': 'ATS', 'dateinach': 'EUR'},
+                                      ['ATS', 'EUR'])
+            self.assertEqual(name, 'liste-EUR.txt')
+        finally:
+            self.load()
+
+    def test_usable_while_converting_and_cancel(self):
+        d = self.driver
+        # Three million rows (120 MB): some seconds' work even on a fast machine.
+        path = self.write('gross.csv', ledger(10 ** 4, seed=7) * 300)
+        self.pick(path)
+        self.choose({'dateivon': 'DEM', 'dateinach': 'EUR'})
+        d.get_log('performance')
+        self.start()
+        progress = d.find_element(By.ID, 'fortschritt')
+        WebDriverWait(d, 30).until(lambda d: float(progress.get_attribute('value')) > 0)
+        first = float(progress.get_attribute('value'))
+        # The page answers while the worker converts: amounts, the swap button.
+        self.page.pair('DEM', 'EUR')
+        self.page.type('1.234,56')
+        self.assertEqual(self.page.shown(), expected('1.234,56', 'DEM', 'EUR')[0])
+        d.find_element(By.ID, 'tauschen').click()
+        self.assertEqual(self.page.shown(), expected('1.234,56', 'EUR', 'DEM')[0])
+        WebDriverWait(d, 30).until(lambda d: float(progress.get_attribute('value')) > first)
+        self.assertTrue(d.find_element(By.ID, 'abbrechen').is_enabled(),
+                        'the conversion ended before the checks: the file is too small')
+        # Nothing at all is requested while converting.
+        self.assertEqual(browser.requested_urls(d), [])
+        d.find_element(By.ID, 'abbrechen').click()
+        self.assertEqual(d.find_element(By.ID, 'dateimeldung').text,
+                         'Abgebrochen. Es wurde nichts gespeichert.')
+        self.assertFalse(d.find_element(By.ID, 'herunterladen').is_displayed())
+        self.assertFalse(d.find_element(By.ID, 'abbrechen').is_enabled())
+        self.assertEqual(progress.get_attribute('value'), '0')
+        # The next conversion runs in a new worker.
+        small = self.write('klein.txt', plain_list())
+        self.convert(small, {'dateivon': 'DEM', 'dateinach': 'EUR'}, ['DEM', 'EUR'])
+
+
+# --- one amount on a phone, the copy and swap buttons, the page's structure -----------------
+
+class Phone(unittest.TestCase):
+    def test_result_in_view_with_the_field_focused(self):
+        with browser.serve(SITE) as origin, browser.chromium() as d:
+            for width, height in ((390, 844), (390, 480)):
+                with self.subTest(viewport='%dx%d' % (width, height)):
+                    browser.phone(d, width, height)
+                    d.get(origin + '/index.html')
+                    browser.wait_ready(d)
+                    field = d.find_element(By.ID, 'betrag')
+                    field.click()
+                    Page(d).type('1.234.567,89')
+                    self.assertEqual(d.switch_to.active_element.get_attribute('id'), 'betrag')
+                    view = d.execute_script(
+                        "const box = (id) => document.getElementById(id).getBoundingClientRect();"
+                        "const r = box('ergebnisse'), f = box('betrag'), k = box('kopieren');"
+                        "return {top: Math.min(r.top, f.top, k.top),"
+                        " bottom: Math.max(r.bottom, f.bottom, k.bottom),"
+                        " right: Math.max(r.right, f.right, k.right), left: Math.min(r.left, f.left),"
+                        " width: innerWidth, height: innerHeight,"
+                        " text: document.getElementById('ergebnisse').innerText};")
+                    self.assertIn(expected('1.234.567,89', 'DEM', 'EUR')[0][0], view['text'])
+                    self.assertGreaterEqual(view['top'], 0, view)
+                    self.assertGreaterEqual(view['left'], 0, view)
+                    self.assertLessEqual(view['bottom'], view['height'], view)
+                    self.assertLessEqual(view['right'], view['width'], view)
+
+
+class Buttons(BrowserTest):
+    def test_copy_puts_the_result_into_the_clipboard_and_says_so(self):
+        d = self.driver
+        d.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': self.origin, 'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.page.convert('1.234,56', 'DEM', 'EUR')
+        shown = self.page.shown()[0]
+        d.find_element(By.ID, 'kopieren').click()
+        WebDriverWait(d, 10).until(lambda d: d.find_element(By.ID, 'kopiert').text)
+        clipboard = d.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e));")
+        self.assertEqual(clipboard, shown)
+        said = d.find_element(By.ID, 'kopiert')
+        self.assertEqual(said.text, shown + ' EUR ist in der Zwischenablage.')
+        self.assertEqual(d.execute_script(
+            "return arguments[0].closest('[aria-live]').id;", said), 'meldungen')
+        # The next amount takes the note away; no result, nothing to copy.
+        self.page.type('abc')
+        self.assertEqual(said.text, '')
+        self.assertFalse(d.find_element(By.ID, 'kopieren').is_enabled())
+
+    def test_swap(self):
+        self.page.convert('1.000', 'ITL', 'BGN')
+        self.driver.find_element(By.ID, 'tauschen').click()
+        self.assertEqual(self.page.von.first_selected_option.get_attribute('value'), 'BGN')
+        self.assertEqual(self.page.nach.first_selected_option.get_attribute('value'), 'ITL')
+        self.assertEqual(self.page.shown(), expected('1.000', 'BGN', 'ITL')[0])
+
+    def test_live_regions_apart_and_links_named_apart(self):
+        d = self.driver
+        # Every live region, explicit or by role (output and status are live), and none inside
+        # another.
+        regions = d.execute_script(
+            "const all = Array.from(document.querySelectorAll("
+            "  '[aria-live], output, [role=status], [role=alert], [role=log]'));"
+            "return all.map((e) => [e.id, all.filter((o) => o !== e && o.contains(e)).length]);")
+        self.assertIn(['ergebnisse', 0], regions)
+        self.assertIn(['meldungen', 0], regions)
+        self.assertEqual([r for r in regions if r[1]], [])
+        for inside, region in (('ergebnis', 'ergebnisse'), ('genau', 'ergebnisse'),
+                               ('fehler', 'meldungen'), ('kopiert', 'meldungen')):
+            self.assertEqual(d.execute_script(
+                "return document.getElementById(arguments[0]).closest('[aria-live]').id;",
+                inside), region)
+        # The message paragraph is in the page from the start, empty, not hidden.
+        self.assertTrue(d.execute_script(
+            "const m = document.getElementById('meldungen');"
+            "return !m.hidden && getComputedStyle(m).display !== 'none';"))
+        links = d.execute_script(
+            "return Array.from(document.querySelectorAll('a[href]'))"
+            ".map((a) => [a.textContent.replace(/\\s+/g, ' ').trim(), a.getAttribute('href')]);")
+        names = [name for name, _ in links]
+        self.assertTrue(all(names), links)
+        self.assertEqual(len(set(names)), len(names), links)
+
+
+# --- installable and offline ------------------------------------------------------------------
+
+def png_size(path):
+    with open(path, 'rb') as f:
+        head = f.read(24)
+    assert head[:8] == b'\x89PNG\r\n\x1a\n', path
+    return struct.unpack('>II', head[16:24])
+
+
+class Installable(unittest.TestCase):
+    def test_manifest(self):
+        with open(os.path.join(SITE, 'manifest.webmanifest'), encoding='utf-8') as f:
+            manifest = json.load(f)
+        self.assertEqual(manifest['display'], 'standalone')
+        self.assertEqual(manifest['lang'], 'de')
+        self.assertTrue(manifest['start_url'])
+        self.assertIn('Landeswährungen', manifest['description'])
+        sizes = {icon['sizes']: icon['src'] for icon in manifest['icons']}
+        self.assertEqual(set(sizes), {'192x192', '512x512'})
+        for size, src in sizes.items():
+            self.assertEqual('%dx%d' % png_size(os.path.join(SITE, src)), size)
+
+    def test_installs_and_reloads_offline(self):
+        with browser.chromium() as d:
+            with browser.serve(SITE) as origin:
+                d.get(origin + '/index.html')
+                browser.wait_ready(d)
+                WebDriverWait(d, 30).until(
+                    lambda d: d.execute_script('return !!navigator.serviceWorker.controller'))
+                errors = d.execute_cdp_cmd('Page.getInstallabilityErrors', {})
+                self.assertEqual(errors['installabilityErrors'], [])
+            # The server is gone: the page comes from the service worker's cache, whole.
+            d.get_log('performance')
+            d.get(origin + '/index.html?offline')
+            browser.wait_ready(d)
+            page = Page(d)
+            self.assertEqual(page.convert('1.234,56', 'DEM', 'EUR'),
+                             expected('1.234,56', 'DEM', 'EUR')[0])
+            self.assertTrue(d.find_element(By.TAG_NAME, 'footer').text)
+            d.get(origin + '/lizenzen/MIT.txt')
+            self.assertIn('MIT', d.find_element(By.TAG_NAME, 'body').text)
+
+    def test_no_service_worker_from_a_file_url(self):
+        with browser.chromium() as d:
+            d.get(pathlib.Path(SITE, 'index.html').resolve().as_uri())
+            browser.wait_ready(d)
+            self.assertFalse(d.execute_script(
+                "return navigator.serviceWorker ? !!navigator.serviceWorker.controller : false;"))
+            self.assertEqual(Page(d).convert('6,55957', 'FRF', 'EUR')[0], '1,00')
 
 
 def main():
