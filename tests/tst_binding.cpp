@@ -170,3 +170,58 @@ TEST(Binding, TheCurrencyTable)
     EXPECT_NE(table.find("\nBGN\tBulgarischer Lew\t1,95583\t2026-01-01\t2\n"), std::string::npos);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 22);
 }
+
+namespace
+{
+
+// The page's side of a file conversion: the file in slices of three bytes, the output
+// collected.
+std::string FileIn, FileOut;
+std::size_t FileAt = 0;
+double FileLines = 0;
+
+int ReadFile(char *buffer, int size)
+{
+    const std::size_t n = std::min({std::size_t(size), std::size_t(3), FileIn.size() - FileAt});
+    FileIn.copy(buffer, n, FileAt);
+    FileAt += n;
+    return int(n);
+}
+
+void WriteFile(const char *bytes, int size, double lines)
+{
+    FileOut.append(bytes, std::size_t(size));
+    FileLines = lines;
+}
+
+} // namespace
+
+TEST(Binding, FilesAsZelvarConvertConvertsThem)
+{
+    struct Row {
+        std::string Arguments, In;
+        int Code;
+        std::string Out, Messages;
+    };
+    const Row rows[] = {
+        {"DEM\nEUR", "1\n2.000\n", 0, "0,51\n1.022,58\n",
+         R"({"anzahl":0,"zeilen":[],"meldung":""})"},
+        // A refused line is listed with the amount quoted as the command line quotes it.
+        {"DEM\nEUR", "1\n1\x1b[2J\n\"3\n", 1, "0,51\n\n\n",
+         R"({"anzahl":2,"zeilen":["Zeile 2: '1?[2J' ist kein gültiger Betrag.",)"
+         R"("Zeile 3: '\"3' ist kein gültiger Betrag."],"meldung":""})"},
+        {"--csv\n--column\n2\n--as-window\nDEM\nEUR", "a;1.5\n", 0, "a;1.5;0,77\n",
+         R"({"anzahl":0,"zeilen":[],"meldung":""})"},
+        {"--bogus\nDEM\nEUR", "1\n", 2, "",
+         R"({"anzahl":0,"zeilen":[],"meldung":"Unbekannte Option: --bogus"})"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Arguments);
+        FileIn = row.In;
+        FileOut.clear();
+        FileAt = 0;
+        EXPECT_EQ(zelvar_convert_file(row.Arguments.c_str(), ReadFile, WriteFile), row.Code);
+        EXPECT_EQ(FileOut, row.Out);
+        EXPECT_EQ(std::string(zelvar_text(0)), row.Messages);
+    }
+}
