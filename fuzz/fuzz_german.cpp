@@ -6,8 +6,8 @@
 // - built (bit 0 set): the rest describes an amount as people write it (digits, decimals, one
 //   kind of thousands separator, a sign, a trailing minus or brackets, "100,-", a currency
 //   code or sign before or after, blanks), which the target writes out itself. It must read
-//   as exactly that value and currency. The same text with one group a digit short or long
-//   must be refused: the reading never guesses.
+//   as exactly that value and currency. The same text with one group a digit short or long,
+//   or with a separator of another kind, must be refused: the reading never guesses.
 // - any text (bit 0 clear): the rest as UTF-8 (bit 1 clear) or as raw UTF-16 code units, lone
 //   surrogates included. A refusal quotes the text exactly (or gives its length beyond the
 //   limit); the throwing and the non-throwing forms agree; an accepted amount, written anew in
@@ -197,6 +197,15 @@ constexpr std::u16string_view Signs[] = {u"€",   u"DM",  u"öS",  u"Lit.", u"�
                                          u"Dr.", u"Fmk", u"bfr", u"IR£",  u"₤"};
 constexpr char16_t GroupMarks[] = {u'.', u' ', u'\u00A0', u'\u202F', u'\'', u'\u2019'};
 
+// A thousands separator of another kind than `mark`.
+char16_t OtherMark(char16_t mark)
+{
+    for (std::size_t k = 0; k < std::size(GroupMarks); ++k)
+        if (GroupMarks[k] == mark)
+            return GroupMarks[(k + 1) % std::size(GroupMarks)];
+    return u'.';
+}
+
 void CheckBuilt(TBytes &in)
 {
     // The number: 1 to 20 integer digits, no leading zero unless it is "0".
@@ -239,8 +248,11 @@ void CheckBuilt(TBytes &in)
         bool skip = false;
         for (std::size_t k = 0; k < integer.size(); ++k) {
             if (grouped && k > 0 && (integer.size() - k) % 3 == 0) {
-                out += groupMark;
-                if (++group == spoilt && spoil == 0)
+                ++group;
+                // Another kind of separator at the last one: one kind per amount.
+                const bool last = k + 3 == integer.size();
+                out += spoil == 2 && last ? OtherMark(groupMark) : groupMark;
+                if (group == spoilt && spoil == 0)
                     out += u'7';                      // four digits
                 skip = group == spoilt && spoil == 1; // two digits
             }
@@ -301,11 +313,15 @@ void CheckBuilt(TBytes &in)
     CheckAnyText(text);
 
     if (grouped) {
-        for (const int spoil : {0, 1}) {
+        for (const int spoil : {0, 1, 2}) {
+            if (spoil == 2 && integer.size() < 7)
+                continue; // two separators needed
             const std::u16string bad = write(spoil);
             CurrentText = bad;
             TWrittenAmount ignored;
-            Check(!Read(bad, ignored, message), "a group of other than three digits is read");
+            Check(!Read(bad, ignored, message), spoil == 2
+                                                    ? "two kinds of separator are read"
+                                                    : "a group of other than three digits is read");
         }
     }
 }
