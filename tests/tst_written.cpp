@@ -18,6 +18,15 @@ using namespace Zelvar;
 namespace
 {
 
+// A message with "!" before it, appended rather than concatenated: GCC 12 at -O3 takes
+// "!" + a temporary for an overlapping copy.
+std::string Refused(std::u16string_view message)
+{
+    std::string out = "!";
+    AppendUtf8(out, message);
+    return out;
+}
+
 // The exact value as a plain decimal ("-1234.56"), or the refusal's message with "!" before it.
 std::string Read(std::string_view text, std::string *code = nullptr)
 {
@@ -35,9 +44,11 @@ std::string Read(std::string_view text, std::string *code = nullptr)
                 digits.insert(0, decimals + 1 - digits.size(), '0');
             digits.insert(digits.size() - decimals, ".");
         }
-        return (d.Negative ? "-" : "") + digits;
+        if (d.Negative)
+            digits.insert(digits.begin(), '-');
+        return digits;
     } catch (const TEngineError &e) {
-        return "!" + ToUtf8(e.Message());
+        return Refused(e.Message());
     }
 }
 
@@ -47,7 +58,7 @@ std::string Converted(std::string_view amount, std::string_view from, std::strin
 {
     TAmountConverter converter(*FindCurrency(from), *FindCurrency(to), options);
     if (!converter.Convert(Utf8ToUtf16(amount)))
-        return "!" + ToUtf8(converter.Message());
+        return Refused(converter.Message());
     return ToUtf8(general ? converter.GeneralText() : converter.Text());
 }
 
@@ -172,7 +183,7 @@ TEST(WrittenAmounts, RefusedForms)
         {"()", "'()" + NotAnAmount},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(Read(row.Text), "!" + row.Message) << row.Text;
+        EXPECT_EQ(Read(row.Text), Refused(Utf8ToUtf16(row.Message))) << row.Text;
 }
 
 TEST(WrittenAmounts, CurrencyMarks)
