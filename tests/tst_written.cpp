@@ -39,14 +39,17 @@ std::string Read(std::string_view text, std::string *code = nullptr)
         if (d.Exponent >= 0) {
             digits.append(std::size_t(d.Exponent), '0');
         } else {
+            // Put together, not inserted into: GCC 12 at -O3 takes an insert for an
+            // overlapping copy.
             const std::size_t decimals = std::size_t(-d.Exponent);
-            if (digits.size() <= decimals)
-                digits.insert(0, decimals + 1 - digits.size(), '0');
-            digits.insert(digits.size() - decimals, ".");
+            const std::string padded =
+                std::string(digits.size() <= decimals ? decimals + 1 - digits.size() : 0, '0') +
+                digits;
+            digits = padded.substr(0, padded.size() - decimals);
+            digits += '.';
+            digits += padded.substr(padded.size() - decimals);
         }
-        if (d.Negative)
-            digits.insert(digits.begin(), '-');
-        return digits;
+        return d.Negative ? std::string(1, '-').append(digits) : digits;
     } catch (const TEngineError &e) {
         return Refused(e.Message());
     }
