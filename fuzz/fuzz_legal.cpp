@@ -202,14 +202,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Written plainly ('.' decimals, no grouping), the figure has exactly the sub-unit's
     // decimals and is the units moved by them.
     std::string written = ToUtf8(FormatLegalAmount(result, {u'.', 0}));
-    std::string shouldRead = units;
+    // Put together, not inserted into: GCC 12 at -O3 takes an insert for an overlapping copy.
+    std::string shouldRead = negative ? "-" : "";
     if (to.Decimals > 0) {
-        if (shouldRead.size() <= std::size_t(to.Decimals))
-            shouldRead.insert(0, std::size_t(to.Decimals) + 1 - shouldRead.size(), '0');
-        shouldRead.insert(shouldRead.size() - std::size_t(to.Decimals), ".");
+        const std::size_t decimals = std::size_t(to.Decimals);
+        const std::string padded =
+            std::string(units.size() <= decimals ? decimals + 1 - units.size() : 0, '0') + units;
+        shouldRead.append(padded, 0, padded.size() - decimals);
+        shouldRead += '.';
+        shouldRead.append(padded, padded.size() - decimals, decimals);
+    } else {
+        shouldRead += units;
     }
-    if (negative)
-        shouldRead.insert(0, "-");
     if (written != shouldRead)
         Fail("the written figure is not the figure", written + " against " + shouldRead);
     return 0;

@@ -18,6 +18,15 @@ using namespace Zelvar;
 namespace
 {
 
+// A message with "!" before it, appended rather than concatenated: GCC 12 at -O3 takes
+// "!" + a temporary for an overlapping copy.
+std::string Refused(std::u16string_view message)
+{
+    std::string out = "!";
+    AppendUtf8(out, message);
+    return out;
+}
+
 // The exact value as a plain decimal ("-1234.56"), or the refusal's message with "!" before it.
 std::string Read(std::string_view text, std::string *code = nullptr)
 {
@@ -30,14 +39,19 @@ std::string Read(std::string_view text, std::string *code = nullptr)
         if (d.Exponent >= 0) {
             digits.append(std::size_t(d.Exponent), '0');
         } else {
+            // Put together, not inserted into: GCC 12 at -O3 takes an insert for an
+            // overlapping copy.
             const std::size_t decimals = std::size_t(-d.Exponent);
-            if (digits.size() <= decimals)
-                digits.insert(0, decimals + 1 - digits.size(), '0');
-            digits.insert(digits.size() - decimals, ".");
+            const std::string padded =
+                std::string(digits.size() <= decimals ? decimals + 1 - digits.size() : 0, '0') +
+                digits;
+            digits = padded.substr(0, padded.size() - decimals);
+            digits += '.';
+            digits += padded.substr(padded.size() - decimals);
         }
-        return (d.Negative ? "-" : "") + digits;
+        return d.Negative ? std::string(1, '-').append(digits) : digits;
     } catch (const TEngineError &e) {
-        return "!" + ToUtf8(e.Message());
+        return Refused(e.Message());
     }
 }
 
@@ -47,7 +61,7 @@ std::string Converted(std::string_view amount, std::string_view from, std::strin
 {
     TAmountConverter converter(*FindCurrency(from), *FindCurrency(to), options);
     if (!converter.Convert(Utf8ToUtf16(amount)))
-        return "!" + ToUtf8(converter.Message());
+        return Refused(converter.Message());
     return ToUtf8(general ? converter.GeneralText() : converter.Text());
 }
 
@@ -172,7 +186,7 @@ TEST(WrittenAmounts, RefusedForms)
         {"()", "'()" + NotAnAmount},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(Read(row.Text), "!" + row.Message) << row.Text;
+        EXPECT_EQ(Read(row.Text), Refused(Utf8ToUtf16(row.Message))) << row.Text;
 }
 
 TEST(WrittenAmounts, CurrencyMarks)
