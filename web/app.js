@@ -209,7 +209,22 @@
     const modul = self.zelvarRechenkern || Promise.reject(new Error('kein Rechenkern'));
     const geladen = rechenkern(modul).then((e) => {
         engine = e;
-        umrechnen = engine.cwrap('zelvar_convert', 'number', ['string', 'string', 'string', 'number']);
+        // The amount goes over as its UTF-8 bytes with their length, in memory of its own: a
+        // NUL inside it is part of the amount (and refused), a lone surrogate arrives as
+        // U+FFFD, as on the command line, and a long paste never lands on the engine's stack.
+        const roh = engine.cwrap('zelvar_convert_bytes', 'number',
+            ['number', 'number', 'string', 'string', 'number']);
+        const utf8 = new TextEncoder();
+        umrechnen = (betragText, vonCode, nachCode, flags) => {
+            const bytes = utf8.encode(betragText);
+            const ort = engine._malloc(Math.max(bytes.length, 1));
+            try {
+                engine.HEAPU8.set(bytes, ort);
+                return roh(ort, bytes.length, vonCode, nachCode, flags);
+            } finally {
+                engine._free(ort);
+            }
+        };
         text = engine.cwrap('zelvar_text', 'string', ['number']);
         rechne();
         // Read by bench/web-first-result: from navigation start to the first result shown.

@@ -244,6 +244,24 @@ class Behaviour(BrowserTest):
         page.type('')
         self.assertEqual(page.shown(), ('', '', ''))
 
+    def test_nul_and_lone_surrogate_as_on_the_command_line(self):
+        # Pasted by a script, as no keyboard types them: a NUL is part of the amount, never its
+        # end ("1" would be 0,51 EUR), and a lone surrogate is quoted as U+FFFD.
+        page = self.page
+        page.window(False)
+        page.pair('DEM', 'EUR')
+        # Built in the page: WebDriver's JSON carries no lone surrogate.
+        for value, quoted in (("'1' + String.fromCharCode(0) + '2'", '1'),
+                              ("'5' + String.fromCharCode(0xD800)", '5\ufffd')):
+            with self.subTest(value=value):
+                self.driver.execute_script(
+                    "const f = document.getElementById('betrag');"
+                    "f.value = " + value + "; f.dispatchEvent(new Event('input'));")
+                ergebnis, genau, fehler = page.shown()
+                self.assertEqual((ergebnis, genau), ('', ''))
+                self.assertTrue(fehler.startswith("'" + quoted), fehler)
+                self.assertIn('ist kein gültiger Betrag', fehler)
+
     def test_hand_worked_values(self):
         # Worked out from the rates, independent of both programs: 1000 / 1.95583 = 511.2918...;
         # 2000 / 1.95583 = 1022.5837...; 100 x 1936.27 = 193627; 1.005 EUR to the cent, the half
