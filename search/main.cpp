@@ -3,6 +3,7 @@
 //
 // zelvar-search-provider: started by D-Bus when the desktop's search first asks, ends itself
 // when idle. With --copy TEXT it is the short-lived process that holds the clipboard.
+#include "engine/text.h"
 #include "search/provider.h"
 
 #include <cstdio>
@@ -16,6 +17,20 @@
 
 namespace
 {
+
+// Qt's own messages quote names and values from outside (a runtime folder, the environment):
+// they reach standard error by the one escaping rule, as every other line does.
+void WriteQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    try {
+        const QByteArray utf8 = qFormatLogMessage(type, context, text).toUtf8();
+        const std::string line =
+            Zelvar::EscapeControls({utf8.constData(), std::size_t(utf8.size())}) + '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    } catch (...) {
+        std::fputs("zelvar-search-provider: Eine Meldung konnte nicht angezeigt werden.\n", stderr);
+    }
+}
 
 // Holds TEXT on the clipboard until another program takes it over (a clipboard manager
 // usually does at once) or ten minutes have passed.
@@ -40,6 +55,7 @@ int HoldClipboard(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(&WriteQtMessage);
     if (argc == 3 && std::strcmp(argv[1], "--copy") == 0)
         return HoldClipboard(argc, argv);
     if (argc != 1) {
