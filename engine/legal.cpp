@@ -73,6 +73,26 @@ bool RoundSmall(TUInt128 value, std::uint64_t num, std::uint64_t den, std::int64
     return true;
 }
 
+// RoundSmall where every factor and product fits 64 bits; false otherwise.
+bool Round64(std::uint64_t value, std::uint64_t num, std::uint64_t den, std::int64_t k,
+             std::uint64_t &result)
+{
+    constexpr std::int64_t MaxTen64 = 19; // 10^19 < 2^64
+    if (k > MaxTen64 || k < -MaxTen64)
+        return false;
+    const std::uint64_t up =
+        std::uint64_t(PowersOfTen128[std::size_t(std::max<std::int64_t>(k, 0))]);
+    const std::uint64_t down =
+        std::uint64_t(PowersOfTen128[std::size_t(std::max<std::int64_t>(-k, 0))]);
+    std::uint64_t n = 0, d = 0;
+    if (__builtin_mul_overflow(value, num, &n) || __builtin_mul_overflow(n, up, &n) ||
+        __builtin_mul_overflow(den, down, &d))
+        return false;
+    const std::uint64_t rest = n % d;
+    result = n / d + (rest >= d - rest ? 1 : 0);
+    return true;
+}
+
 // GMP's integers, held for one conversion. The rate factors passed as unsigned long stay
 // below 2^32, which is all that type holds on WebAssembly.
 class TBig
@@ -222,6 +242,20 @@ void TLegalConversion::Convert(const TDecimal &amount, TLegalAmount &result) con
 {
     result.Decimals = FDecimals;
     const std::int64_t k = amount.Exponent + FFirst.Ten;
+    // Most amounts: 64-bit integers throughout, which WebAssembly has natively where 128-bit
+    // ones are library calls.
+    std::uint64_t small64 = 0;
+    if (amount.Digits.size() <= 19) {
+        for (const char c : amount.Digits)
+            small64 = small64 * 10 + std::uint64_t(c - '0');
+        if (Round64(small64, FFirst.Numerator, FFirst.Denominator, k, small64) &&
+            (!FTwoSteps ||
+             Round64(small64, FSecond.Numerator, FSecond.Denominator, FSecond.Ten, small64))) {
+            AssignDigits(result.Units, TUInt128(small64));
+            result.Negative = amount.Negative && result.Units != "0";
+            return;
+        }
+    }
     TUInt128 small = 0;
     bool fits = amount.Digits.size() <= std::size_t(MaxTen128);
     if (fits) {
