@@ -42,6 +42,19 @@ std::u16string FoldedName(std::string_view value)
     return name;
 }
 
+// A record's field values for a message that has to say which there are: „A“, „B“, the first
+// 30 of them.
+std::string FieldList(const TReader &reader, char delimiter, std::string &scratch)
+{
+    const std::string_view record = reader.Record();
+    const auto fields = reader.Fields();
+    std::string list;
+    for (std::size_t k = 0; k < fields.size() && k < 30; ++k)
+        list += (k > 0 ? ", „" : "„") +
+                std::string(FieldValue(fields[k].In(record), delimiter, scratch)) + "“";
+    return list + (fields.size() > 30 ? ", …" : "");
+}
+
 std::string_view TrimmedField(std::string_view value)
 {
     const std::size_t b = value.find_first_not_of(" \t");
@@ -173,15 +186,6 @@ bool TBatch::ReadHeader(const TReader &reader)
     const std::string_view record = reader.Record();
     const auto fields = reader.Fields();
     const std::string prefix = "zelvar-convert: " + FName + ": ";
-    // The header's names, for a message that has to say which there are.
-    const auto names = [&] {
-        std::string list;
-        for (std::size_t k = 0; k < fields.size() && k < 30; ++k)
-            list += (k > 0 ? ", „" : "„") +
-                    std::string(FieldValue(fields[k].In(record), FOptions.Delimiter, FScratch)) +
-                    "“";
-        return list + (fields.size() > 30 ? ", …" : "");
-    };
     const auto find = [&](const std::string &name, int &column) {
         if (name.empty())
             return true;
@@ -201,7 +205,8 @@ bool TBatch::ReadHeader(const TReader &reader)
         }
         if (column < 0) {
             FErrors.Line(prefix + "Die Spalte „" + name + "“ steht nicht in der Kopfzeile (" +
-                         names() + "); die Datei wird übersprungen.");
+                         FieldList(reader, FOptions.Delimiter, FScratch) +
+                         "); die Datei wird übersprungen.");
             return false;
         }
         return true;
@@ -228,16 +233,10 @@ bool TBatch::AllAmounts(const TReader &reader)
     }
     if (all)
         return true;
-    std::string names;
-    for (std::size_t k = 0; k < fields.size() && k < 30; ++k)
-        names += (k > 0 ? ", „" : "„") +
-                 std::string(FieldValue(fields[k].In(record), FOptions.Delimiter, FScratch)) + "“";
-    if (fields.size() > 30)
-        names += ", …";
     FErrors.Line("zelvar-convert: " + FName + ":" + std::to_string(reader.Line()) +
                  ": Die erste Zeile enthält nicht nur Beträge; welche Spalte umgerechnet wird, "
                  "sagt --column mit einer Nummer oder einem dieser Namen: " +
-                 names + ".");
+                 FieldList(reader, FOptions.Delimiter, FScratch) + ".");
     return false;
 }
 

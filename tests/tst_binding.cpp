@@ -212,6 +212,12 @@ TEST(Binding, FilesAsZelvarConvertConvertsThem)
          R"("Zeile 3: '\"3' ist kein gültiger Betrag."],"meldung":""})"},
         {"--csv\n--column\n2\n--as-window\nDEM\nEUR", "a;1.5\n", 0, "a;1.5;0,77\n",
          R"({"anzahl":0,"zeilen":[],"meldung":""})"},
+        // Each row's currency from its column, in place: 4.000 DEM is 2.045,17 EUR, -250 DEM
+        // -127,82 EUR (legal.py); a row in euros keeps its value.
+        {"--csv\n--column\nBetrag\n--from-column\nWährung\n--replace\nDEM\nEUR",
+         "Betrag;Währung\n4.000,00;DEM\n-500,00;EUR\n(250,00);DM\n", 0,
+         "Betrag;Währung\n2.045,17;EUR\n-500,00;EUR\n-127,82;EUR\n",
+         R"({"anzahl":0,"zeilen":[],"meldung":""})"},
         {"--bogus\nDEM\nEUR", "1\n", 2, "",
          R"({"anzahl":0,"zeilen":[],"meldung":"Unbekannte Option: --bogus"})"},
     };
