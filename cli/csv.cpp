@@ -31,6 +31,14 @@ std::size_t TCsvScanner::Scan(const char *piece, std::size_t size, std::uint64_t
             k = stop;
             if (k == size)
                 break;
+        } else if (FState == TCsvState::Unquoted) {
+            // Inside an unquoted field only a delimiter or a line feed matters: the bytes up to
+            // one are skipped without the grammar's step, which is most of a file's bytes.
+            const char delimiter = FDelimiter;
+            while (k < size && piece[k] != '\n' && piece[k] != delimiter)
+                ++k;
+            if (k == size)
+                break;
         }
         TCsvByte kind{};
         FState = CsvStep(FState, piece[k], FDelimiter, kind);
