@@ -92,18 +92,34 @@ void TBatch::CannotOpen(std::string_view name, int error)
 bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
                      std::uint64_t before)
 {
+    Begin(input, name, progress, before);
+    for (;;)
+        if (const std::optional<bool> goOn = Continue())
+            return *goOn;
+}
+
+void TBatch::Begin(TSource &input, std::string_view name, TProgress *progress, std::uint64_t before)
+{
     const bool csv = FOptions.Mode == TMode::Csv;
     FName = name;
     FColumn = FOptions.Column;
     FFromColumn = -1;
     FCheckFirst = csv && !FOptions.ColumnGiven;
-    bool headerPending = csv && FOptions.Header;
+    FHeaderPending = csv && FOptions.Header;
+    FProgress = progress;
+    FBefore = before;
     // Before waiting for input, what is done so far reaches the user: results and messages.
-    TReader reader(input, csv, FOptions.Delimiter, FLimits, [this] {
+    FReader.emplace(input, csv, FOptions.Delimiter, FLimits, [this] {
         FOut.Flush();
         FErrors.Flush();
     });
-    // MPFR's exponent range switched once for the whole input, not twice for every amount.
+}
+
+std::optional<bool> TBatch::Continue()
+{
+    const bool csv = FOptions.Mode == TMode::Csv;
+    TReader &reader = *FReader;
+    // MPFR's exponent range switched once for all the amounts at hand, not twice for each.
     const Zelvar::TExtendedScope extended;
     while (reader.Next()) {
         std::string &out = FOut.Buffer();
@@ -114,8 +130,8 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
         if (reader.Overlong()) {
             // Left out in constant memory; its output line stays empty. A header is still the
             // header: the record after it is data.
-            const bool header = headerPending;
-            headerPending = false;
+            const bool header = FHeaderPending;
+            FHeaderPending = false;
             Fail(reader.Line(), std::string(header ? "Die Kopfzeile"
                                             : csv  ? "Datensatz"
                                                    : "Zeile") +
@@ -130,7 +146,7 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
             }
         } else if (!csv) {
             ConvertLine(reader.Line(), reader.Record());
-        } else if (const TRow row = ConvertRow(reader, headerPending); row != TRow::Done) {
+        } else if (const TRow row = ConvertRow(reader, FHeaderPending); row != TRow::Done) {
             // Nothing of this input is written.
             return row == TRow::SkipInput;
         }
@@ -143,9 +159,11 @@ bool TBatch::Convert(TSource &input, std::string_view name, TProgress *progress,
         FOut.Commit();
         if (FOut.Error() != 0)
             return false;
-        if (progress)
-            progress->Update(before + reader.Consumed());
+        if (FProgress)
+            FProgress->Update(FBefore + reader.Consumed());
     }
+    if (reader.Paused())
+        return std::nullopt;
     if (reader.Error() != 0) {
         // The unfinished line is not converted: the run ends here.
         FErrors.Line("zelvar-convert: " + FName +

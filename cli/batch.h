@@ -12,6 +12,7 @@
 #include "cli/terminal.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     // whose first record is not all amounts (a usage error).
     bool Convert(TSource &input, std::string_view name, TProgress *progress = nullptr,
                  std::uint64_t before = 0);
+    // The same in steps, for a source that pauses (TSource::Paused): Begin, then Continue
+    // until it returns what Convert returns; std::nullopt when the source has paused.
+    void Begin(TSource &input, std::string_view name, TProgress *progress = nullptr,
+               std::uint64_t before = 0);
+    std::optional<bool> Continue();
     // An input that cannot be opened: reported, and the run goes on.
     void CannotOpen(std::string_view name, int error);
     // Flushes the output; the exit code: 0, 1 when anything failed, 2 for a CSV input that
@@ -63,6 +69,11 @@ private:
     std::string FName;
     int FColumn = 0, FFromColumn = -1;
     bool FCheckFirst = false; // the next data record must be all amounts (no --column)
+    bool FHeaderPending = false;
+    // The input being converted.
+    std::optional<TReader> FReader;
+    TProgress *FProgress = nullptr;
+    std::uint64_t FBefore = 0;
     bool FFailed = false, FUsageError = false;
     // The last row of an input had no line end: the next output line starts with one.
     bool FPendingLineEnd = false;

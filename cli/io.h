@@ -12,9 +12,12 @@
 
 // Where the reader's bytes come from. Read() returns the number of bytes read, 0 at the end,
 // or -1 with the errno value in error; it never returns a transient failure (EINTR, EAGAIN).
+// A source that is handed its bytes from outside (the browser page's file) may return Paused
+// instead: nothing yet, the reader stops and is asked to go on once more bytes are there.
 class TSource
 {
 public:
+    static constexpr ssize_t Paused = -2;
     virtual ~TSource() = default;
     virtual ssize_t Read(char *buffer, std::size_t size, int &error) = 0;
 };

@@ -36,6 +36,10 @@ bool TReader::Fill()
         FBeforeRead();
     int error = 0;
     const ssize_t n = FSource.Read(FBuffer.data() + FEnd, FBuffer.size() - FEnd, error);
+    if (n == TSource::Paused) {
+        FPaused = true;
+        return false;
+    }
     if (n < 0) {
         FError = error != 0 ? error : -1;
         return false;
@@ -50,23 +54,33 @@ bool TReader::Fill()
 
 bool TReader::Next()
 {
-    FConsumed += FBom.size() + FLength + FLineEnd.size();
-    FBegin = FNext;
-    FLine = FNextLine;
-    FRecord = {};
-    FLineEnd = {};
-    FBom = {};
-    FLength = 0;
-    FOverlong = FUnterminated = false;
+    // After a pause the record goes on where it stopped; otherwise the next one begins.
+    if (!FPaused) {
+        FConsumed += FBom.size() + FLength + FLineEnd.size();
+        FBegin = FNext;
+        FLine = FNextLine;
+        FRecord = {};
+        FLineEnd = {};
+        FBom = {};
+        FLength = 0;
+        FOverlong = FUnterminated = false;
+        FScanner.Start();
+        FSkipped = 0;
+        FSkippedCr = false;
+        FScanned = 0;
+    }
+    FPaused = false;
 
     if (!FStarted) {
         // A byte order mark counts only at the very start of the input.
-        FStarted = true;
         while (FEnd - FBegin < ByteOrderMark.size() &&
                std::string_view(FBuffer.data() + FBegin, FEnd - FBegin) ==
                    ByteOrderMark.substr(0, FEnd - FBegin) &&
                Fill()) {
         }
+        if (FPaused)
+            return false;
+        FStarted = true;
         if (std::string_view(FBuffer.data() + FBegin, FEnd - FBegin).starts_with(ByteOrderMark)) {
             FBom = ByteOrderMark;
             FBegin += ByteOrderMark.size();
@@ -75,32 +89,28 @@ bool TReader::Next()
     if (FError != 0)
         return false;
 
-    FScanner.Start();
-    std::uint64_t skipped = 0; // bytes of an overlong record already let go
-    bool skippedCr = false;    // the last of them was a carriage return
-    std::size_t scanned = 0;   // bytes from FBegin scanned
     std::size_t end = std::string_view::npos;
     for (;;) {
         const std::size_t held = FEnd - FBegin;
-        if (scanned < held) {
-            end = FScanner.Scan(FBuffer.data() + FBegin + scanned, held - scanned,
-                                skipped + scanned, skipped == 0);
+        if (FScanned < held) {
+            end = FScanner.Scan(FBuffer.data() + FBegin + FScanned, held - FScanned,
+                                FSkipped + FScanned, FSkipped == 0);
             if (end != std::string_view::npos) {
-                end += scanned;
+                end += FScanned;
                 break;
             }
-            scanned = held;
+            FScanned = held;
         }
         // Too long already, even if a carriage return and the line feed come next: let the
         // bytes go and keep only the scanner's state.
-        if (skipped + held > FLimits.MaxRecord + 1) {
-            skippedCr = FBuffer[FEnd - 1] == '\r';
-            skipped += held;
+        if (FSkipped + held > FLimits.MaxRecord + 1) {
+            FSkippedCr = FBuffer[FEnd - 1] == '\r';
+            FSkipped += held;
             FBegin = FEnd = FNext = 0;
-            scanned = 0;
+            FScanned = 0;
         }
         if (!Fill()) {
-            if (FError != 0)
+            if (FError != 0 || FPaused)
                 return false;
             break; // the end of the input
         }
@@ -110,18 +120,18 @@ bool TReader::Next()
     const char *data = FBuffer.data() + FBegin;
     std::size_t recordEnd = end == std::string_view::npos ? held : end;
     if (end != std::string_view::npos) {
-        const bool cr = recordEnd > 0 ? data[recordEnd - 1] == '\r' : skippedCr;
+        const bool cr = recordEnd > 0 ? data[recordEnd - 1] == '\r' : FSkippedCr;
         FLineEnd = cr ? std::string_view("\r\n") : std::string_view("\n");
         if (cr && recordEnd > 0)
             --recordEnd;
         FNext = FBegin + end + 1;
     } else {
-        if (skipped == 0 && held == 0)
+        if (FSkipped == 0 && held == 0)
             return false;
         FUnterminated = FScanner.InQuotes();
         FNext = FEnd;
     }
-    FLength = skipped + recordEnd - (skippedCr && end == 0 ? 1 : 0);
+    FLength = FSkipped + recordEnd - (FSkippedCr && end == 0 ? 1 : 0);
     FNextLine = FLine + 1 + FScanner.LineFeeds();
     if (FLength > FLimits.MaxRecord) {
         FOverlong = true;

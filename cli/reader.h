@@ -30,9 +30,11 @@ public:
     TReader(TSource &source, bool csv, char delimiter, TReaderLimits limits = {},
             std::function<void()> beforeRead = {});
 
-    // The next record, or false at the end of the input or on a read error (Error()); a
-    // record that a failed read left unfinished is not handed out.
+    // The next record, or false at the end of the input, on a read error (Error()), or when
+    // the source paused (Paused()): then the next call goes on with the same record. A record
+    // that a failed read left unfinished is not handed out.
     bool Next();
+    bool Paused() const { return FPaused; }
 
     // The record without its line end ("\n", "\r\n", or nothing at the end of the input) and,
     // for the first one, without the byte order mark that began the input (Bom(); also after
@@ -65,9 +67,14 @@ private:
     TCsvScanner FScanner;
     std::vector<char> FBuffer;
     std::size_t FBegin = 0, FEnd = 0, FNext = 0;
-    bool FStarted = false, FEof = false;
+    bool FStarted = false, FEof = false, FPaused = false;
     int FError = 0;
     std::string_view FRecord, FLineEnd, FBom;
     std::uint64_t FLine = 0, FNextLine = 1, FLength = 0, FConsumed = 0;
     bool FOverlong = false, FUnterminated = false;
+    // The record being read: bytes of it already let go (an overlong one), whether the last
+    // of those was a carriage return, and how many of the held ones are scanned.
+    std::uint64_t FSkipped = 0;
+    bool FSkippedCr = false;
+    std::size_t FScanned = 0;
 };

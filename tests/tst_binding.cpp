@@ -7,7 +7,10 @@
 // message quotes. The law's figures come from tests/tools/legal.py.
 #include "web/binding.h"
 
+#include "cli/terminal.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -174,24 +177,35 @@ TEST(Binding, TheCurrencyTable)
 namespace
 {
 
-// The page's side of a file conversion: the file in slices of three bytes, the output
-// collected.
-std::string FileIn, FileOut;
-std::size_t FileAt = 0;
+// The page's side of a file conversion: the output collected as it comes.
+std::string FileOut;
 double FileLines = 0;
-
-int ReadFile(char *buffer, int size)
-{
-    const std::size_t n = std::min({std::size_t(size), std::size_t(3), FileIn.size() - FileAt});
-    FileIn.copy(buffer, n, FileAt);
-    FileAt += n;
-    return int(n);
-}
 
 void WriteFile(const char *bytes, int size, double lines)
 {
     FileOut.append(bytes, std::size_t(size));
     FileLines = lines;
+}
+
+// The file handed over in slices of `slice` bytes as the page's worker hands them, each in a
+// buffer that is overwritten once the call has returned; then its end, or a failed read after
+// `readable` bytes. The exit code.
+int ConvertInSlices(const std::string &arguments, const std::string &in, std::size_t slice,
+                    std::size_t readable = std::string::npos)
+{
+    FileOut.clear();
+    FileLines = 0;
+    if (const int code = zelvar_file_begin(arguments.c_str(), WriteFile); code != 0)
+        return code;
+    std::string buffer;
+    for (std::size_t at = 0; at < std::min(in.size(), readable); at += slice) {
+        buffer = in.substr(at, std::min({slice, in.size() - at, readable - at}));
+        const int code = zelvar_file_feed(buffer.data(), int(buffer.size()));
+        buffer.assign(buffer.size(), '#');
+        if (code >= 0)
+            return code;
+    }
+    return zelvar_file_feed(nullptr, readable < in.size() ? -1 : 0);
 }
 
 } // namespace
@@ -218,16 +232,51 @@ TEST(Binding, FilesAsZelvarConvertConvertsThem)
          "Betrag;Währung\n4.000,00;DEM\n-500,00;EUR\n(250,00);DM\n", 0,
          "Betrag;Währung\n2.045,17;EUR\n-500,00;EUR\n-127,82;EUR\n",
          R"({"anzahl":0,"zeilen":[],"meldung":""})"},
+        // A byte order mark is no part of the first amount, however it is handed over.
+        {"DEM\nEUR",
+         "\xEF\xBB\xBF"
+         "1\n",
+         0, "0,51\n", R"({"anzahl":0,"zeilen":[],"meldung":""})"},
+        // The byte order mark stays in front of the header, which names the column.
+        {"--csv\n--column\nbetrag\nDEM\nEUR",
+         "\xEF\xBB\xBF"
+         "Betrag\r\n\"1\r\n\";x\r\n",
+         1,
+         "\xEF\xBB\xBF"
+         "Betrag;EUR\r\n\"1\r\n\";x;\r\n",
+         R"({"anzahl":1,"zeilen":["Zeile 2: '1??' ist kein gültiger Betrag."],"meldung":""})"},
         {"--bogus\nDEM\nEUR", "1\n", 2, "",
          R"({"anzahl":0,"zeilen":[],"meldung":"Unbekannte Option: --bogus"})"},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.Arguments);
-        FileIn = row.In;
-        FileOut.clear();
-        FileAt = 0;
-        EXPECT_EQ(zelvar_convert_file(row.Arguments.c_str(), ReadFile, WriteFile), row.Code);
-        EXPECT_EQ(FileOut, row.Out);
-        EXPECT_EQ(std::string(zelvar_text(0)), row.Messages);
+    // A slice of one byte pauses the reader everywhere: inside the byte order mark, a
+    // quoted field, a CRLF.
+    for (const std::size_t slice : {std::size_t(1), std::size_t(3), std::size_t(1) << 22}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.Arguments + " in slices of " + std::to_string(slice));
+            EXPECT_EQ(ConvertInSlices(row.Arguments, row.In, slice), row.Code);
+            EXPECT_EQ(FileOut, row.Out);
+            EXPECT_EQ(std::string(zelvar_text(0)), row.Messages);
+        }
     }
+}
+
+TEST(Binding, AFileThatCannotBeReadToItsEnd)
+{
+    // The line the failed read cut is not converted, and the run ends with the message.
+    EXPECT_EQ(ConvertInSlices("DEM\nEUR", "1\n2\n175032\n", 2, 6), 1);
+    EXPECT_EQ(FileOut, "0,51\n1,02\n");
+    EXPECT_EQ(std::string(zelvar_text(0)),
+              R"({"anzahl":0,"zeilen":[],"meldung":"Lesefehler: )" + ErrnoText(EIO) + R"(."})");
+}
+
+TEST(Binding, AnOverlongRecordAcrossSlices)
+{
+    // Longer than the 1 MiB a record may have, handed over in slices smaller than it: skipped
+    // in constant memory and reported, and the lines around it are converted.
+    const std::string in = "1\n" + std::string((std::size_t(1) << 20) + 1, '7') + "\r\n2\n";
+    EXPECT_EQ(ConvertInSlices("DEM\nEUR", in, 4096), 1);
+    EXPECT_EQ(FileOut, "0,51\n\r\n1,02\n");
+    EXPECT_EQ(std::string(zelvar_text(0)),
+              R"({"anzahl":1,"zeilen":["Zeile 2: Zeile mit 1048577 Bytes ist länger als 1 MiB )"
+              R"(und wird übersprungen."],"meldung":""})");
 }

@@ -10,7 +10,7 @@
 
     // Bytes read from the file at a time: the worker never holds the file whole.
     const SCHEIBE = 4 << 20;
-    // The converted bytes are gathered into a blob in parts of about this size.
+    // The converted bytes are gathered into a blob in parts of at most this size.
     const BLOBTEIL = 16 << 20;
 
     // The engine from its compiled module (a promise of it).
@@ -29,77 +29,111 @@
     }
 
     function arbeiter() {
-        let bereit = null;
+        let engine = null;
+        let lauf = null;
         self.onmessage = (nachricht) => {
             const daten = nachricht.data;
             if (daten.art === 'modul') {
-                bereit = rechenkern(Promise.resolve(daten.modul));
-                bereit.then(() => self.postMessage({ art: 'bereit' }));
-            } else {
-                bereit.then((engine) => umrechnenInArbeit(engine, daten));
+                rechenkern(Promise.resolve(daten.modul)).then((e) => {
+                    engine = e;
+                    self.postMessage({ art: 'bereit' });
+                });
+            } else if (daten.art === 'auftrag') {
+                // The page sends work once the engine is ready.
+                lauf = new Umrechnung(engine, daten);
+            } else if (lauf) {
+                // Messages run in order, so each slice comes after the conversion has begun.
+                if (lauf.nimm(daten)) {
+                    lauf = null;
+                }
             }
         };
     }
 
-    // Converts the file of the message in the worker; reports progress, then the result.
-    function umrechnenInArbeit(engine, auftrag) {
-        const datei = auftrag.datei;
-        const leser = new FileReaderSync();
-        let gelesen = 0;
-        let zeilen = 0;
-        let lesefehler = false;
-        let teile = [];
-        let teilgroesse = 0;
-        let ergebnis = new Blob([], { type: auftrag.typ });
-        // The file is read a slice at a time and handed to the engine as it asks; a browser
-        // reads a few large slices faster than many small ones.
-        let scheibe = new Uint8Array(0);
-        let stelle = 0;
-        const lies = engine.addFunction((ziel, groesse) => {
-            if (stelle === scheibe.length) {
-                if (gelesen >= datei.size) {
-                    return 0;
-                }
-                try {
-                    scheibe = new Uint8Array(leser.readAsArrayBuffer(
-                        datei.slice(gelesen, Math.min(datei.size, gelesen + SCHEIBE))));
-                } catch (e) {
-                    lesefehler = true;
-                    return -1;
-                }
-                stelle = 0;
-                if (scheibe.length === 0) {
-                    return 0;
-                }
+    // A file's conversion in the worker. The page reads the file and hands it over a slice at
+    // a time, reading the next one while the engine converts the last; the worker so never
+    // holds the file whole and never waits for the disk. Reports progress, then the result.
+    function Umrechnung(engine, auftrag) {
+        this.engine = engine;
+        this.typ = auftrag.typ;
+        this.gelesen = 0;
+        this.zeilen = 0;
+        this.lesefehler = false;
+        // The converted bytes are copied into a buffer kept for the whole conversion and go
+        // into the result a buffer's worth at a time.
+        this.bloecke = [];
+        this.puffer = new Uint8Array(BLOBTEIL);
+        this.belegt = 0;
+        this.schreib = engine.addFunction((quelle, groesse, alleZeilen) => {
+            this.zeilen = alleZeilen;
+            const bytes = engine.HEAPU8.subarray(quelle, quelle + groesse);
+            if (this.belegt + groesse > this.puffer.length) {
+                this.leeren();
             }
-            const anzahl = Math.min(groesse, scheibe.length - stelle);
-            engine.HEAPU8.set(scheibe.subarray(stelle, stelle + anzahl), ziel);
-            stelle += anzahl;
-            gelesen += anzahl;
-            self.postMessage({ art: 'stand', gelesen: gelesen, zeilen: zeilen });
-            return anzahl;
-        }, 'iii');
-        const schreib = engine.addFunction((quelle, groesse, alleZeilen) => {
-            teile.push(engine.HEAPU8.slice(quelle, quelle + groesse));
-            teilgroesse += groesse;
-            zeilen = alleZeilen;
-            if (teilgroesse >= BLOBTEIL) {
-                ergebnis = new Blob([ergebnis, ...teile], { type: auftrag.typ });
-                teile = [];
-                teilgroesse = 0;
+            if (groesse > this.puffer.length) {
+                this.bloecke.push(new Blob([bytes]));
+            } else {
+                this.puffer.set(bytes, this.belegt);
+                this.belegt += groesse;
             }
         }, 'viid');
-        const code = engine.ccall('zelvar_convert_file', 'number', ['string', 'number', 'number'],
-            [auftrag.argumente, lies, schreib]);
-        const bericht = JSON.parse(engine.ccall('zelvar_text', 'string', ['number'], [0]));
-        engine.removeFunction(lies);
-        engine.removeFunction(schreib);
-        ergebnis = new Blob([ergebnis, ...teile], { type: auftrag.typ });
-        self.postMessage({
-            art: 'fertig', code: code, bericht: bericht, ergebnis: ergebnis, zeilen: zeilen,
-            lesefehler: lesefehler,
-        });
+        this.ort = 0;
+        const code = engine.ccall('zelvar_file_begin', 'number', ['string', 'number'],
+            [auftrag.argumente, this.schreib]);
+        if (code !== 0) {
+            this.ende(code);
+        }
     }
+
+    Umrechnung.prototype.leeren = function () {
+        if (this.belegt > 0) {
+            this.bloecke.push(new Blob([this.puffer.subarray(0, this.belegt)]));
+            this.belegt = 0;
+        }
+    };
+
+    // A slice, the file's end or a failed read; true once the conversion has ended.
+    Umrechnung.prototype.nimm = function (daten) {
+        if (this.schreib === null) {
+            return true;
+        }
+        const engine = this.engine;
+        let code;
+        if (daten.art === 'scheibe' && daten.bytes.byteLength > 0) {
+            const bytes = new Uint8Array(daten.bytes);
+            if (this.ort === 0) {
+                this.ort = engine._malloc(SCHEIBE);
+            }
+            engine.HEAPU8.set(bytes, this.ort);
+            code = engine._zelvar_file_feed(this.ort, bytes.length);
+            this.gelesen += bytes.length;
+            self.postMessage({ art: 'stand', gelesen: this.gelesen, zeilen: this.zeilen });
+        } else {
+            // A slice of nothing before the end: the file was cut short while it was read.
+            this.lesefehler = daten.art !== 'ende';
+            code = engine._zelvar_file_feed(0, this.lesefehler ? -1 : 0);
+        }
+        if (code < 0) {
+            return false;
+        }
+        this.ende(code);
+        return true;
+    };
+
+    Umrechnung.prototype.ende = function (code) {
+        const engine = this.engine;
+        const bericht = JSON.parse(engine.ccall('zelvar_text', 'string', ['number'], [0]));
+        engine.removeFunction(this.schreib);
+        this.schreib = null;
+        if (this.ort !== 0) {
+            engine._free(this.ort);
+        }
+        this.leeren();
+        self.postMessage({
+            art: 'fertig', code: code, bericht: bericht, zeilen: this.zeilen,
+            lesefehler: this.lesefehler, ergebnis: new Blob(this.bloecke, { type: this.typ }),
+        });
+    };
 
     if (typeof document === 'undefined') {
         arbeiter();
@@ -284,6 +318,43 @@
         let arbeit = null;
         let arbeitBereit = null;
         let laeuft = false;
+        let lieferung = null;
+
+        // The file goes to the worker a slice at a time, each read while the worker converts
+        // the one before: at most two wait there. Stops once another delivery has begun.
+        function liefere(ziel, quelle) {
+            let von = 0;
+            let kette = Promise.resolve();
+            const eigene = {
+                naechste: () => {
+                    kette = kette.then(() => {
+                        if (lieferung !== eigene) {
+                            return null;
+                        }
+                        if (von >= quelle.size) {
+                            lieferung = null;
+                            ziel.postMessage({ art: 'ende' });
+                            return null;
+                        }
+                        const anfang = von;
+                        von = Math.min(quelle.size, anfang + SCHEIBE);
+                        return quelle.slice(anfang, von).arrayBuffer().then((bytes) => {
+                            if (lieferung === eigene) {
+                                ziel.postMessage({ art: 'scheibe', bytes: bytes }, [bytes]);
+                            }
+                        }, () => {
+                            if (lieferung === eigene) {
+                                lieferung = null;
+                                ziel.postMessage({ art: 'lesefehler' });
+                            }
+                        });
+                    });
+                },
+            };
+            lieferung = eigene;
+            eigene.naechste();
+            eigene.naechste();
+        }
 
         // A worker from this script's own text; made when a file is chosen, so that it is
         // ready by the time the conversion starts.
@@ -492,8 +563,12 @@
         function bericht(daten) {
             if (daten.art === 'stand') {
                 zeigeStand(daten.gelesen, daten.zeilen);
+                if (lieferung) {
+                    lieferung.naechste();
+                }
                 return;
             }
+            lieferung = null;
             bedienbar(true);
             zeigeStand(datei.size, daten.zeilen);
             const b = daten.bericht;
@@ -539,10 +614,15 @@
             meldung.textContent = 'Die Datei wird umgerechnet …';
             zeigeStand(0, 0);
             const auftrag = {
-                datei: datei, argumente: argumente(),
+                art: 'auftrag', argumente: argumente(),
                 typ: art.value === 'csv' ? 'text/csv' : 'text/plain',
             };
-            arbeitBereit.then(() => arbeit.postMessage(auftrag));
+            const ziel = arbeit;
+            const quelle = datei;
+            arbeitBereit.then(() => {
+                ziel.postMessage(auftrag);
+                liefere(ziel, quelle);
+            });
         });
 
         // The worker stops where it is; the next conversion gets a new one.
@@ -550,6 +630,7 @@
             if (!laeuft) {
                 return;
             }
+            lieferung = null;
             arbeit.terminate();
             neueArbeit();
             bedienbar(true);

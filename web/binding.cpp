@@ -24,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,26 +107,37 @@ private:
     std::string_view FBytes;
 };
 
-// The page's file, slice by slice; before each read, what is converted so far goes out.
-class TPageSource final : public TSource
+// The page's file as the page hands it over, a slice at a time: once a slice is read, the
+// reader pauses until the next one comes, so that the page reads the next slice meanwhile.
+class TSliceSource final : public TSource
 {
 public:
-    TPageSource(TZelvarRead read, std::function<void()> beforeRead)
-        : FRead(read), FBeforeRead(std::move(beforeRead))
+    // bytes stay valid until the reader pauses again; size 0 is the end of the file, a
+    // negative size a file that could not be read further.
+    void Hand(const char *bytes, int size)
     {
+        FBytes = size > 0 ? std::string_view(bytes, std::size_t(size)) : std::string_view();
+        FEnd = size == 0;
+        FFailed = size < 0;
     }
     ssize_t Read(char *buffer, std::size_t size, int &error) override
     {
-        FBeforeRead();
-        const int n = FRead(buffer, int(std::min<std::size_t>(size, 1 << 30)));
-        if (n < 0)
+        if (!FBytes.empty()) {
+            const std::size_t n = std::min(size, FBytes.size());
+            std::memcpy(buffer, FBytes.data(), n);
+            FBytes.remove_prefix(n);
+            return ssize_t(n);
+        }
+        if (FFailed) {
             error = EIO;
-        return n;
+            return -1;
+        }
+        return FEnd ? 0 : Paused;
     }
 
 private:
-    TZelvarRead FRead;
-    std::function<void()> FBeforeRead;
+    std::string_view FBytes;
+    bool FEnd = false, FFailed = false;
 };
 
 // The messages of a conversion as the page lists them: each refused line as "Zeile N: ...",
@@ -449,6 +461,71 @@ int ConvertAmount(std::string_view amount, const char *from, const char *to, int
     }
 }
 
+// A file conversion between zelvar_file_begin and the last zelvar_file_feed: zelvar-convert's
+// batch over one input, its output handed to the page as it comes.
+class TFileRun
+{
+public:
+    TFileRun(TOptions options, TZelvarWrite write)
+        : FOptions(std::move(options)), FWrite(write), FOut(FOutput), FErrors(FMessages),
+          FBatch(FOptions, FOut, FErrors)
+    {
+        FBatch.Begin(FSource, InputName);
+    }
+    TFileRun(const TFileRun &) = delete;
+    TFileRun &operator=(const TFileRun &) = delete;
+
+    // The exit code once the conversion has ended, std::nullopt while it wants more bytes.
+    std::optional<int> Feed(const char *bytes, int size)
+    {
+        FSource.Hand(bytes, size);
+        if (!FBatch.Continue()) {
+            Deliver();
+            return std::nullopt;
+        }
+        const int code = FBatch.Finish();
+        Deliver();
+        return code;
+    }
+    std::string Refusals() const { return FRefusals.Json(); }
+
+private:
+    // What is converted so far goes out; the messages are sorted into the list.
+    void Deliver()
+    {
+        FOut.Flush();
+        FErrors.Flush();
+        if (!FOutput.empty()) {
+            FLines += double(LineFeeds(FOutput));
+            FWrite(FOutput.data(), int(FOutput.size()), FLines);
+            FOutput.clear();
+        }
+        FRefusals.Take(FMessages);
+    }
+
+    TOptions FOptions;
+    TZelvarWrite FWrite;
+    std::string FOutput, FMessages;
+    double FLines = 0;
+    TOutput FOut;
+    TErrors FErrors;
+    TSliceSource FSource;
+    TBatch FBatch;
+    TRefusals FRefusals;
+};
+
+std::unique_ptr<TFileRun> FileRun;
+
+// A failure nobody foresaw, as the page shows it.
+int Unknown()
+{
+    TRefusals refusals;
+    std::string message = std::string(ProgramPrefix) + "Unbekannter Fehler.\n";
+    refusals.Take(message);
+    Texts[0] = refusals.Json();
+    return 1;
+}
+
 } // namespace
 
 extern "C" {
@@ -488,53 +565,49 @@ const char *zelvar_file_preview(const char *bytes, int size, int whole, int deli
     return Texts[0].c_str();
 }
 
-int zelvar_convert_file(const char *arguments, TZelvarRead read, TZelvarWrite write)
+int zelvar_file_begin(const char *arguments, TZelvarWrite write)
 {
+    FileRun.reset();
     Texts[0].clear();
     Texts[1].clear();
-    TRefusals refusals;
     try {
-        const auto parsed = ParseArguments(arguments);
-        const TOptions *options = std::get_if<TOptions>(&parsed);
+        auto parsed = ParseArguments(arguments);
+        TOptions *options = std::get_if<TOptions>(&parsed);
         std::string usage;
         if (!options)
             usage = std::get<TUsageError>(parsed).Message;
         else if ((options->Mode != TMode::Lines && options->Mode != TMode::Csv) ||
                  !options->Inputs.empty())
             usage = "Die Seite rechnet eine Datei um: VON NACH und Optionen, keine Dateinamen.";
-        if (!usage.empty()) {
-            std::string message = std::string(ProgramPrefix) + usage + "\n";
-            refusals.Take(message);
-            Texts[0] = refusals.Json();
-            return 2;
+        if (usage.empty()) {
+            FileRun = std::make_unique<TFileRun>(std::move(*options), write);
+            return 0;
         }
-        std::string output, messages;
-        double lines = 0;
-        const auto deliver = [&] {
-            if (!output.empty()) {
-                lines += double(LineFeeds(output));
-                write(output.data(), int(output.size()), lines);
-                output.clear();
-            }
-            refusals.Take(messages);
-        };
-        int code = 0;
-        {
-            TOutput out(output);
-            TErrors errors(messages);
-            TBatch batch(*options, out, errors);
-            TPageSource source(read, deliver);
-            batch.Convert(source, InputName);
-            code = batch.Finish();
-        }
-        deliver();
-        Texts[0] = refusals.Json();
-        return code;
-    } catch (const std::exception &) {
-        std::string message = std::string(ProgramPrefix) + "Unbekannter Fehler.\n";
+        TRefusals refusals;
+        std::string message = std::string(ProgramPrefix) + usage + "\n";
         refusals.Take(message);
         Texts[0] = refusals.Json();
-        return 1;
+        return 2;
+    } catch (const std::exception &) {
+        return Unknown();
+    }
+}
+
+int zelvar_file_feed(const char *bytes, int size)
+{
+    if (!FileRun)
+        return Unknown();
+    try {
+        if (const std::optional<int> code = FileRun->Feed(bytes, size); !code)
+            return -1;
+        else {
+            Texts[0] = FileRun->Refusals();
+            FileRun.reset();
+            return *code;
+        }
+    } catch (const std::exception &) {
+        FileRun.reset();
+        return Unknown();
     }
 }
 

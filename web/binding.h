@@ -7,10 +7,8 @@
 
 extern "C" {
 
-// The page's side of a file conversion. Read fills buffer with up to size bytes of the file and
-// returns how many, 0 at its end, -1 when it cannot be read any more. Write takes the converted
-// bytes so far (valid during the call only) and the number of output lines written in all.
-typedef int (*TZelvarRead)(char *buffer, int size);
+// The page's side of a file conversion: write takes the converted bytes so far (valid during
+// the call only) and the number of output lines written in all.
 typedef void (*TZelvarWrite)(const char *bytes, int size, double lines);
 
 // The currency table in its order, one line per currency: code, name, rate text, the day the
@@ -42,12 +40,18 @@ int zelvar_convert_bytes(const char *amount, int length, const char *from, const
 const char *zelvar_file_preview(const char *bytes, int size, int whole, int delimiter);
 
 // Converts a file as zelvar-convert converts its one input with the command line arguments
-// (one per line: "--csv\n--column\n3\nDEM\nEUR"), reading it through read and writing the
-// output through write, both as the bytes come. Returns zelvar-convert's exit code; then
-// zelvar_text(0) holds the messages as JSON {"anzahl": the lines refused, "zeilen": the first
-// 100 of them as "Zeile N: ...", "meldung": a message that ended the run, or ""}. A usage
-// error returns 2 with its message in "meldung".
-int zelvar_convert_file(const char *arguments, TZelvarRead read, TZelvarWrite write);
+// (one per line: "--csv\n--column\n3\nDEM\nEUR"), in steps, so that the page reads the next
+// slice of the file while the engine converts the last one. zelvar_file_begin returns 0 and
+// the conversion waits for the file's bytes; for a usage error it returns 2, as below.
+// zelvar_file_feed hands the next size bytes of the file (valid during the call only; size 0:
+// the file has ended, a negative size: it cannot be read further), converts as far as they go
+// and writes the output through write as it comes. It returns -1 while it wants more bytes,
+// then zelvar-convert's exit code, which may come before the file's end. Then zelvar_text(0)
+// holds the messages as JSON {"anzahl": the lines refused, "zeilen": the first 100 of them as
+// "Zeile N: ...", "meldung": a message that ended the run, or ""}. A usage error returns 2
+// with its message in "meldung". One conversion at a time: a new begin drops an unfinished one.
+int zelvar_file_begin(const char *arguments, TZelvarWrite write);
+int zelvar_file_feed(const char *bytes, int size);
 
 // A text of the last call: 0 or 1 as zelvar_convert says.
 const char *zelvar_text(int which);

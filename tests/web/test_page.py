@@ -602,6 +602,19 @@ class Files(BrowserTest):
         self.assertEqual(self.driver.find_element(By.ID, 'fortschritt').get_attribute('value'),
                          self.driver.find_element(By.ID, 'fortschritt').get_attribute('max'))
 
+    def test_file_changed_after_it_was_chosen(self):
+        # The browser refuses to read a chosen file that changed on disk meanwhile: the page
+        # says so and offers nothing, rather than a file converted in part.
+        path = self.write('geaendert.txt', plain_list() * 20000)
+        self.pick(path)
+        self.choose({'dateivon': 'DEM', 'dateinach': 'EUR'})
+        with open(path, 'r+b') as f:
+            f.truncate(os.path.getsize(path) // 2)
+        self.start()
+        self.assertEqual(self.wait_done(), 'Die Datei ließ sich nicht zu Ende lesen; sie wurde '
+                                           'wohl geändert oder entfernt.')
+        self.assertFalse(self.driver.find_element(By.ID, 'herunterladen').is_displayed())
+
     def test_dropped_on_the_page(self):
         # A file dropped on the page's heading, far from the file box.
         data = plain_list()
