@@ -245,6 +245,9 @@ TEST(Binding, FilesAsZelvarConvertConvertsThem)
          "\xEF\xBB\xBF"
          "Betrag;EUR\r\n\"1\r\n\";x;\r\n",
          R"({"anzahl":1,"zeilen":["Zeile 2: '1??' ist kein gültiger Betrag."],"meldung":""})"},
+        // Every byte of a record is copied; the UTF-8 of "Ê" (C3 8A) is no line feed.
+        {"--csv\n--column\n2\nDEM\nEUR", "ÊTRE SARL;1\n", 0, "ÊTRE SARL;1;0,51\n",
+         R"({"anzahl":0,"zeilen":[],"meldung":""})"},
         {"--bogus\nDEM\nEUR", "1\n", 2, "",
          R"({"anzahl":0,"zeilen":[],"meldung":"Unbekannte Option: --bogus"})"},
     };
@@ -255,6 +258,8 @@ TEST(Binding, FilesAsZelvarConvertConvertsThem)
             SCOPED_TRACE(row.Arguments + " in slices of " + std::to_string(slice));
             EXPECT_EQ(ConvertInSlices(row.Arguments, row.In, slice), row.Code);
             EXPECT_EQ(FileOut, row.Out);
+            // The lines written, as the page's progress counts them.
+            EXPECT_EQ(FileLines, double(std::count(row.Out.begin(), row.Out.end(), '\n')));
             EXPECT_EQ(std::string(zelvar_text(0)), row.Messages);
         }
     }

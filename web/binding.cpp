@@ -20,7 +20,9 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -79,15 +81,21 @@ void AppendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
-// memchr goes a word at a time, where a loop over the bytes goes one by one: a tenth of the
-// time of a whole conversion in WebAssembly.
+// Eight bytes at a time: a byte of the word XOR line feeds is zero where a line feed was, and
+// the zero bytes are flagged exactly (no carry crosses into the next byte) and counted. In
+// WebAssembly, memchr once per line (its words are four bytes there) took about a twentieth of
+// a file's conversion.
 std::size_t LineFeeds(std::string_view text)
 {
-    std::size_t count = 0;
-    for (const char *p = text.data(), *end = p + text.size();
-         (p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
-        ++count;
-    return count;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F, Feeds = 0x0A0A0A0A0A0A0A0A;
+    std::size_t count = 0, k = 0;
+    for (; k + 8 <= text.size(); k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + k, 8);
+        word ^= Feeds;
+        count += std::size_t(std::popcount(~(((word & Low7) + Low7) | word | Low7)));
+    }
+    return count + std::size_t(std::count(text.begin() + std::ptrdiff_t(k), text.end(), '\n'));
 }
 
 // Bytes already in memory, as a reader's input.
