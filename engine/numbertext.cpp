@@ -239,14 +239,25 @@ std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decim
         ++i;
     }
     std::string &digits = decimal.Digits;
-    std::size_t intDigits = 0, fracDigits = 0;
-    for (; i < n && IsDigit(text[i]); ++i, ++intDigits)
-        digits += char(text[i]);
+    // A run of digits copied with one resize, not a check of the capacity for each digit.
+    const auto takeDigits = [&] {
+        std::size_t end = i;
+        while (end < n && IsDigit(text[end]))
+            ++end;
+        const std::size_t at = digits.size();
+        digits.resize(at + (end - i));
+        std::transform(text.begin() + std::ptrdiff_t(i), text.begin() + std::ptrdiff_t(end),
+                       digits.begin() + std::ptrdiff_t(at), [](char16_t c) { return char(c); });
+        const std::size_t count = end - i;
+        i = end;
+        return count;
+    };
+    const std::size_t intDigits = takeDigits();
+    std::size_t fracDigits = 0;
     const bool hasSeparator = i < n && text[i] == decimalSeparator;
     if (hasSeparator) {
         ++i;
-        for (; i < n && IsDigit(text[i]); ++i, ++fracDigits)
-            digits += char(text[i]);
+        fracDigits = takeDigits();
     }
     if (intDigits == 0 && fracDigits == 0 && !hasSeparator)
         return std::nullopt;
