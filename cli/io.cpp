@@ -123,6 +123,8 @@ bool TOutput::Flush()
     if (FError == 0 && !FBuffer.empty()) {
         if (FCapture) {
             FCapture->append(FBuffer);
+        } else if (FSink) {
+            FSink(FBuffer);
         } else {
             const char *data = FBuffer.data();
             std::size_t size = FBuffer.size();

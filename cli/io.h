@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 // Where the reader's bytes come from. Read() returns the number of bytes read, 0 at the end,
@@ -65,12 +67,17 @@ std::string InputErrorText(int error);
 // The size of a regular file by name, without opening it; false for anything else.
 bool RegularFileSize(const std::string &name, std::uint64_t &size);
 
-// Buffered output to a file descriptor, or into a string for the tests.
+// Buffered output to a file descriptor, into a string for the tests, or to a function (the
+// browser page's, which takes each buffer's worth as it is written).
 class TOutput
 {
 public:
     explicit TOutput(int fd) : FFd(fd) { FBuffer.reserve(Capacity + 256); }
     explicit TOutput(std::string &capture) : FCapture(&capture) {}
+    explicit TOutput(std::function<void(std::string_view)> sink) : FSink(std::move(sink))
+    {
+        FBuffer.reserve(Capacity + 256);
+    }
     ~TOutput() { Flush(); }
     TOutput(const TOutput &) = delete;
     TOutput &operator=(const TOutput &) = delete;
@@ -90,6 +97,7 @@ private:
     static constexpr std::size_t Capacity = 1 << 16;
     int FFd = -1;
     std::string *FCapture = nullptr;
+    std::function<void(std::string_view)> FSink;
     std::string FBuffer;
     int FError = 0;
 };

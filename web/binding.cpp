@@ -475,8 +475,11 @@ class TFileRun
 {
 public:
     TFileRun(TOptions options, TZelvarWrite write)
-        : FOptions(std::move(options)), FWrite(write), FOut(FOutput), FErrors(FMessages),
-          FBatch(FOptions, FOut, FErrors)
+        : FOptions(std::move(options)), FOut([this, write](std::string_view bytes) {
+              FLines += double(LineFeeds(bytes));
+              write(bytes.data(), int(bytes.size()), FLines);
+          }),
+          FErrors(FMessages), FBatch(FOptions, FOut, FErrors)
     {
         FBatch.Begin(FSource, InputName);
     }
@@ -503,17 +506,11 @@ private:
     {
         FOut.Flush();
         FErrors.Flush();
-        if (!FOutput.empty()) {
-            FLines += double(LineFeeds(FOutput));
-            FWrite(FOutput.data(), int(FOutput.size()), FLines);
-            FOutput.clear();
-        }
         FRefusals.Take(FMessages);
     }
 
     TOptions FOptions;
-    TZelvarWrite FWrite;
-    std::string FOutput, FMessages;
+    std::string FMessages;
     double FLines = 0;
     TOutput FOut;
     TErrors FErrors;
