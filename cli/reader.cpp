@@ -102,8 +102,9 @@ bool TReader::Next()
             FScanned = held;
         }
         // Too long already, even if a carriage return and the line feed come next: let the
-        // bytes go and keep only the scanner's state.
-        if (FSkipped + held > FLimits.MaxRecord + 1) {
+        // bytes go and keep only the scanner's state. (Nothing is held when the reader goes on
+        // after a pause that came right after letting bytes go.)
+        if (held > 0 && FSkipped + held > FLimits.MaxRecord + 1) {
             FSkippedCr = FBuffer[FEnd - 1] == '\r';
             FSkipped += held;
             FBegin = FEnd = FNext = 0;

@@ -34,12 +34,15 @@ namespace
 class TPieces final : public TSource
 {
 public:
-    TPieces(std::string_view bytes, std::size_t chunk, int errorAtEnd = 0)
-        : FBytes(bytes), FChunk(chunk), FErrorAtEnd(errorAtEnd)
+    // With pauses, every other read pauses, as the page's file does between its slices.
+    TPieces(std::string_view bytes, std::size_t chunk, int errorAtEnd = 0, bool pauses = false)
+        : FBytes(bytes), FChunk(chunk), FErrorAtEnd(errorAtEnd), FPauses(pauses)
     {
     }
     ssize_t Read(char *buffer, std::size_t size, int &error) override
     {
+        if (FPauses && (FPaused = !FPaused))
+            return Paused;
         const std::size_t n = std::min({size, FChunk, FBytes.size() - FAt});
         if (n == 0 && FErrorAtEnd != 0) {
             error = FErrorAtEnd;
@@ -54,6 +57,7 @@ private:
     std::string_view FBytes;
     std::size_t FChunk, FAt = 0;
     int FErrorAtEnd;
+    bool FPauses, FPaused = false;
 };
 
 [[noreturn]] void Fail(const char *what, std::string_view input)
@@ -181,8 +185,11 @@ void CheckBatch(std::string_view input, std::size_t cut, bool failAtCut, TReader
         TBatch batch(options, output, errors, limits);
         TPieces first(input.substr(0, cut), 3, failAtCut ? EIO : 0);
         if (batch.Convert(first, "a")) {
-            TPieces second(input.substr(cut), 5);
-            batch.Convert(second, "b");
+            // The second input pauses before every piece: the batch goes on where it stopped.
+            TPieces second(input.substr(cut), 5, 0, true);
+            batch.Begin(second, "b");
+            while (!batch.Continue()) {
+            }
         }
         batch.Finish();
     }

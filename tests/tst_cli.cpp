@@ -30,12 +30,15 @@ namespace
 class TStringSource final : public TSource
 {
 public:
-    TStringSource(std::string bytes, std::size_t chunk, int errorAtEnd = 0)
-        : FBytes(std::move(bytes)), FChunk(chunk), FErrorAtEnd(errorAtEnd)
+    // With pauses, every other read pauses, as the browser page's file does between slices.
+    TStringSource(std::string bytes, std::size_t chunk, int errorAtEnd = 0, bool pauses = false)
+        : FBytes(std::move(bytes)), FChunk(chunk), FErrorAtEnd(errorAtEnd), FPauses(pauses)
     {
     }
     ssize_t Read(char *buffer, std::size_t size, int &error) override
     {
+        if (FPauses && (FPaused = !FPaused))
+            return Paused;
         const std::size_t n = std::min({size, FChunk, FBytes.size() - FAt});
         if (n == 0 && FErrorAtEnd != 0) {
             error = FErrorAtEnd;
@@ -50,7 +53,17 @@ private:
     std::string FBytes;
     std::size_t FChunk, FAt = 0;
     int FErrorAtEnd;
+    bool FPauses, FPaused = false;
 };
+
+// The next record, asked for again as long as the source pauses.
+bool NextRecord(TReader &reader)
+{
+    while (!reader.Next())
+        if (!reader.Paused())
+            return false;
+    return true;
+}
 
 // argv as getopt_long wants it: writable.
 std::variant<TOptions, TUsageError> Parse(std::vector<std::string> args)
@@ -120,7 +133,7 @@ std::vector<TRecord> ReadAll(TSource &source, bool csv, TReaderLimits limits, in
     TReader reader(source, csv, ';', limits);
     std::vector<TRecord> records;
     std::string scratch;
-    while (reader.Next()) {
+    while (NextRecord(reader)) {
         TRecord r{std::string(reader.Record()),
                   std::string(reader.LineEnd()),
                   reader.Line(),
@@ -327,9 +340,12 @@ TEST(Reader, RecordsWhereverTheReadsEnd)
     for (const TRow &row : rows) {
         for (std::size_t chunk = 1; chunk <= row.Input.size() + 1; ++chunk) {
             for (const TReaderLimits limits : {small, TReaderLimits{3, 64}, TReaderLimits{}}) {
-                TStringSource source(row.Input, chunk);
-                EXPECT_EQ(ReadAll(source, row.Csv, limits), row.Records)
-                    << row.Name << ", reads of " << chunk << ", block " << limits.Block;
+                for (const bool pauses : {false, true}) {
+                    TStringSource source(row.Input, chunk, 0, pauses);
+                    EXPECT_EQ(ReadAll(source, row.Csv, limits), row.Records)
+                        << row.Name << ", reads of " << chunk << ", block " << limits.Block
+                        << (pauses ? ", pausing" : "");
+                }
             }
         }
     }
@@ -365,13 +381,15 @@ TEST(Reader, OverlongRecordsAreSkippedInConstantMemory)
          {{"2", "\n", 4, {"2"}}}},
     };
     for (const TRow &row : rows) {
-        for (std::size_t chunk = 1; chunk <= row.Input.size(); ++chunk) {
-            TStringSource source(row.Input, chunk);
+        for (std::size_t chunk = 1; chunk <= 2 * row.Input.size(); ++chunk) {
+            // Past the input's length: the same reads, each followed by a pause.
+            const bool pauses = chunk > row.Input.size();
+            TStringSource source(row.Input, pauses ? chunk - row.Input.size() : chunk, 0, pauses);
             TReader reader(source, row.Csv, ';', limits);
             std::vector<std::pair<std::uint64_t, std::uint64_t>> overlong;
             std::vector<TRecord> kept;
             std::string scratch;
-            while (reader.Next()) {
+            while (NextRecord(reader)) {
                 EXPECT_EQ(reader.Held(), limits.MaxRecord + 1 + limits.Block);
                 if (reader.Overlong()) {
                     EXPECT_EQ(reader.Record(), "");
