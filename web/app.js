@@ -321,9 +321,12 @@
         let lieferung = null;
 
         // The file goes to the worker a slice at a time, each read while the worker converts
-        // the one before: at most two wait there. Stops once another delivery has begun.
+        // the one before: at most two wait there. The first slices are small, so that the
+        // conversion starts at once; each is twice the one before, up to SCHEIBE. Stops once
+        // another delivery has begun.
         function liefere(ziel, quelle) {
             let von = 0;
+            let groesse = SCHEIBE >> 3;
             let kette = Promise.resolve();
             const eigene = {
                 naechste: () => {
@@ -337,7 +340,8 @@
                             return null;
                         }
                         const anfang = von;
-                        von = Math.min(quelle.size, anfang + SCHEIBE);
+                        von = Math.min(quelle.size, anfang + groesse);
+                        groesse = Math.min(SCHEIBE, groesse * 2);
                         return quelle.slice(anfang, von).arrayBuffer().then((bytes) => {
                             if (lieferung === eigene) {
                                 ziel.postMessage({ art: 'scheibe', bytes: bytes }, [bytes]);
