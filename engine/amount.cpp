@@ -6,8 +6,11 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/messages.h"
+#include "engine/numbertext.h"
 #include "engine/text.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace Zelvar
@@ -21,6 +24,24 @@ constexpr int GeneralPrecision = 15;
 
 // As scripts and English spreadsheets read numbers.
 constexpr TSeparators PlainSeparators{u'.', 0};
+
+// Digits, with at most one decimal comma that has digits on both sides ("123456,78"): the
+// shape of most amounts in a file, which the German reading takes as the window's grammar
+// does, with no group, sign or mark to look for.
+bool IsBareGermanAmount(std::string_view text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || text.size() > 64 || !digit(text.front()) || !digit(text.back()))
+        return false;
+    bool comma = false;
+    for (const char c : text) {
+        if (c == ',' && !comma)
+            comma = true;
+        else if (!digit(c))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -99,6 +120,11 @@ bool TAmountConverter::Convert(std::u16string_view typed)
         AddFinalDot(FMessage);
         return false;
     }
+    return ConvertRead();
+}
+
+bool TAmountConverter::ConvertRead()
+{
     try {
         if (FOptions.Legal)
             FLegal.Convert(FDecimal, FResult);
@@ -113,6 +139,13 @@ bool TAmountConverter::Convert(std::u16string_view typed)
 
 bool TAmountConverter::ConvertUtf8(std::string_view typed)
 {
+    // Read as it stands, without widening it to UTF-16 first: a file's amounts are mostly so.
+    if (FOptions.Reading == TReading::German && FOptions.Legal && IsBareGermanAmount(typed)) {
+        if (std::optional<TDecimal> decimal = ParseNumberText(typed, ',')) {
+            FDecimal = std::move(*decimal);
+            return ConvertRead();
+        }
+    }
     // No UTF-8 sequence gives more UTF-16 code units than it has bytes.
     if (typed.size() > MaxAmountLength) {
         if (const std::size_t length = Utf16Length(typed); length > MaxAmountLength) {

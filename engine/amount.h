@@ -81,6 +81,8 @@ private:
     // Reads the typed text into FDecimal, or FAmount for the window's arithmetic; a blank text
     // in the window's reading keeps them. False with FRefusal.
     bool Read(std::u16string_view typed);
+    // Converts what Read read.
+    bool ConvertRead();
 
     TAmountOptions FOptions;
     TSeparators FSeparators;

@@ -20,9 +20,9 @@ namespace Zelvar
 namespace
 {
 
-bool IsDigit(char16_t c)
+template <typename Char> bool IsDigit(Char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= Char('0') && c <= Char('9');
 }
 
 [[noreturn]] void ThrowNotANumber(std::u16string_view text)
@@ -226,16 +226,21 @@ void AppendGeneralDigits(std::u16string &out, bool negative, std::string_view di
     AppendInteger(out, exponent);
 }
 
-std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decimalSeparator)
+namespace
+{
+
+// The window's grammar on UTF-16 or on ASCII text.
+template <typename Char>
+std::optional<TDecimal> ParseNumber(std::basic_string_view<Char> text, Char decimalSeparator)
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
     TDecimal decimal;
 
-    while (i < n && text[i] == u' ')
+    while (i < n && text[i] == Char(' '))
         ++i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        decimal.Negative = text[i] == u'-';
+    if (i < n && (text[i] == Char('+') || text[i] == Char('-'))) {
+        decimal.Negative = text[i] == Char('-');
         ++i;
     }
     std::string &digits = decimal.Digits;
@@ -247,7 +252,7 @@ std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decim
         const std::size_t at = digits.size();
         digits.resize(at + (end - i));
         std::transform(text.begin() + std::ptrdiff_t(i), text.begin() + std::ptrdiff_t(end),
-                       digits.begin() + std::ptrdiff_t(at), [](char16_t c) { return char(c); });
+                       digits.begin() + std::ptrdiff_t(at), [](Char c) { return char(c); });
         const std::size_t count = end - i;
         i = end;
         return count;
@@ -264,17 +269,17 @@ std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decim
 
     int exponent = 0;
     bool exponentNegative = false;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+    if (i < n && (text[i] == Char('E') || text[i] == Char('e'))) {
         ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            exponentNegative = text[i] == u'-';
+        if (i < n && (text[i] == Char('+') || text[i] == Char('-'))) {
+            exponentNegative = text[i] == Char('-');
             ++i;
         }
         // Digits are taken while the exponent is below 500; one left over is an error.
         while (i < n && IsDigit(text[i]) && exponent < 500)
-            exponent = exponent * 10 + (text[i++] - u'0');
+            exponent = exponent * 10 + (text[i++] - Char('0'));
     }
-    while (i < n && text[i] == u' ')
+    while (i < n && text[i] == Char(' '))
         ++i;
     if (i != n)
         return std::nullopt;
@@ -289,6 +294,18 @@ std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decim
         digits.erase(last + 1);
     }
     return decimal;
+}
+
+} // namespace
+
+std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decimalSeparator)
+{
+    return ParseNumber(text, decimalSeparator);
+}
+
+std::optional<TDecimal> ParseNumberText(std::string_view text, char decimalSeparator)
+{
+    return ParseNumber(text, decimalSeparator);
 }
 
 TExtended ReadExtended(std::u16string_view text, char16_t decimalSeparator)

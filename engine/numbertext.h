@@ -32,6 +32,8 @@ inline constexpr TSeparators GermanSeparators{u',', u'.'};
 // The window's grammar: blanks (code 32), a sign, digits with at most one decimal separator, an
 // optional exponent ("E" or "e", a sign, digits), blanks. std::nullopt for any other text.
 std::optional<TDecimal> ParseNumberText(std::u16string_view text, char16_t decimalSeparator);
+// The same grammar on ASCII text, as the files' amounts mostly are.
+std::optional<TDecimal> ParseNumberText(std::string_view text, char decimalSeparator);
 
 // The text read by that grammar and rounded to the extended format, ties to even; below the
 // extended range it becomes subnormal or zero. Throws TFault::Convert with NotANumberText for

@@ -150,8 +150,28 @@ bool Read(std::u16string_view text, TWrittenAmount &out, std::u16string &message
     return read;
 }
 
+// The same text handed over as UTF-8, as a file's amounts are (ConvertUtf8 reads the common
+// shape without widening it), gives the same result, full value or message.
+void CheckSameFromUtf8(std::u16string_view text)
+{
+    const std::string utf8 = ToUtf8(text);
+    if (Utf8ToUtf16(utf8) != text)
+        return; // a lone surrogate, which UTF-8 cannot carry
+    TAmountConverter wide(Currencies()[1], Euro()), narrow(Currencies()[1], Euro());
+    const bool read = wide.Convert(text);
+    Check(narrow.ConvertUtf8(utf8) == read, "the UTF-8 form is read otherwise");
+    if (read) {
+        Check(narrow.Text() == wide.Text() && narrow.GeneralText() == wide.GeneralText(),
+              "the UTF-8 form converts to another figure", ToUtf8(narrow.Text()));
+    } else {
+        Check(narrow.Message() == wide.Message(), "the UTF-8 form is refused otherwise",
+              ToUtf8(narrow.Message()));
+    }
+}
+
 void CheckAnyText(std::u16string_view text)
 {
+    CheckSameFromUtf8(text);
     TWrittenAmount written;
     std::u16string message;
     if (!Read(text, written, message)) {

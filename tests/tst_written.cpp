@@ -56,13 +56,20 @@ std::string Read(std::string_view text, std::string *code = nullptr)
 }
 
 // The converter's text, or its message with "!" before it.
+// The same from the text's UTF-8 bytes, as a file hands it over (ConvertUtf8 reads the
+// common shape without widening it), is checked too.
 std::string Converted(std::string_view amount, std::string_view from, std::string_view to,
                       const TAmountOptions &options = {}, bool general = false)
 {
-    TAmountConverter converter(*FindCurrency(from), *FindCurrency(to), options);
-    if (!converter.Convert(Utf8ToUtf16(amount)))
-        return Refused(converter.Message());
-    return ToUtf8(general ? converter.GeneralText() : converter.Text());
+    const auto convert = [&](bool utf8) {
+        TAmountConverter converter(*FindCurrency(from), *FindCurrency(to), options);
+        if (!(utf8 ? converter.ConvertUtf8(amount) : converter.Convert(Utf8ToUtf16(amount))))
+            return Refused(converter.Message());
+        return ToUtf8(general ? converter.GeneralText() : converter.Text());
+    };
+    const std::string wide = convert(false);
+    EXPECT_EQ(convert(true), wide) << "from UTF-8: " << amount;
+    return wide;
 }
 
 const std::string NotAnAmount = "' ist kein gültiger Betrag";
@@ -255,6 +262,9 @@ TEST(LawByDefault, FiguresAndExactValues)
         {"1", "DEM", "FRF", 3, "3,35", "3,35194027"},
         {"-977,915", "DEM", "FRF", 3, "-3.279,79", "-3279,785"},
         {"123.456.789", "ITL", "GRD", 0, "21.726.258", "21726257,6250988"},
+        // As a file writes them: digits and a comma, no groups.
+        {"123456789,87", "DEM", "EUR", 0, "63.122.454,34", "63122454,3390785"},
+        {"0001234567,8900", "ITL", "GRD", 0, "217.263", "217262,576250988"},
         {"1E-30", "DEM", "EUR", 0, "0,00", "5,11291881196218E-31"},
         {"0,000012345", "EUR", "DEM", 0, "0,00", "2,414472135E-5"},
         {"0,00012345", "EUR", "DEM", 0, "0,00", "0,0002414472135"},
