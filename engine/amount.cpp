@@ -27,7 +27,8 @@ constexpr TSeparators PlainSeparators{u'.', 0};
 
 // Digits, with at most one decimal comma that has digits on both sides ("123456,78"): the
 // shape of most amounts in a file, which the German reading takes as the window's grammar
-// does, with no group, sign or mark to look for.
+// does, with no group, sign or mark to look for. Kept far below the length limit, which the
+// whole reading judges.
 bool IsBareGermanAmount(std::string_view text)
 {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -284,6 +284,13 @@ TEST(LawByDefault, FiguresAndExactValues)
         EXPECT_EQ(Converted(row.Amount, row.From, row.To, options, true), row.Exact)
             << row.Amount << " " << row.From << " > " << row.To;
     }
+    // Up to 64 characters a file's amount is read from its UTF-8 as it stands, beyond through
+    // the whole reading: the same on both sides (Converted compares the two).
+    for (const std::size_t length : {std::size_t(64), std::size_t(65)}) {
+        const std::string amount = std::string(length - 2, '0') + ",5";
+        EXPECT_EQ(Converted(amount, "EUR", "EUR"), "0,50") << length;
+        EXPECT_EQ(Converted(amount, "EUR", "EUR", {}, true), "0,5") << length;
+    }
     // The window's arithmetic only when asked for.
     EXPECT_EQ(Converted("500", "EUR", "DEM", WindowOptions), "977,91");
     EXPECT_EQ(Converted("100", "DEM", "EUR", WindowOptions, true), "51,1291881196219");

@@ -124,18 +124,15 @@ public:
     // negative size a file that could not be read further.
     void Hand(const char *bytes, int size)
     {
-        FBytes = size > 0 ? std::string_view(bytes, std::size_t(size)) : std::string_view();
+        FSlice = TMemorySource(size > 0 ? std::string_view(bytes, std::size_t(size))
+                                        : std::string_view());
         FEnd = size == 0;
         FFailed = size < 0;
     }
     ssize_t Read(char *buffer, std::size_t size, int &error) override
     {
-        if (!FBytes.empty()) {
-            const std::size_t n = std::min(size, FBytes.size());
-            std::memcpy(buffer, FBytes.data(), n);
-            FBytes.remove_prefix(n);
-            return ssize_t(n);
-        }
+        if (const ssize_t n = FSlice.Read(buffer, size, error); n > 0)
+            return n;
         if (FFailed) {
             error = EIO;
             return -1;
@@ -144,7 +141,7 @@ public:
     }
 
 private:
-    std::string_view FBytes;
+    TMemorySource FSlice{{}};
     bool FEnd = false, FFailed = false;
 };
 
@@ -521,14 +518,20 @@ private:
 
 std::unique_ptr<TFileRun> FileRun;
 
-// A failure nobody foresaw, as the page shows it.
-int Unknown()
+// A message that ends a file's conversion as the page lists it, and the exit code.
+int EndedWith(std::string_view text, int code)
 {
     TRefusals refusals;
-    std::string message = std::string(ProgramPrefix) + "Unbekannter Fehler.\n";
+    std::string message = std::string(ProgramPrefix) + std::string(text) + "\n";
     refusals.Take(message);
     Texts[0] = refusals.Json();
-    return 1;
+    return code;
+}
+
+// A failure nobody foresaw.
+int Unknown()
+{
+    return EndedWith("Unbekannter Fehler.", 1);
 }
 
 } // namespace
@@ -584,15 +587,10 @@ int zelvar_file_begin(const char *arguments, TZelvarWrite write)
         else if ((options->Mode != TMode::Lines && options->Mode != TMode::Csv) ||
                  !options->Inputs.empty())
             usage = "Die Seite rechnet eine Datei um: VON NACH und Optionen, keine Dateinamen.";
-        if (usage.empty()) {
-            FileRun = std::make_unique<TFileRun>(std::move(*options), write);
-            return 0;
-        }
-        TRefusals refusals;
-        std::string message = std::string(ProgramPrefix) + usage + "\n";
-        refusals.Take(message);
-        Texts[0] = refusals.Json();
-        return 2;
+        if (!usage.empty())
+            return EndedWith(usage, 2);
+        FileRun = std::make_unique<TFileRun>(std::move(*options), write);
+        return 0;
     } catch (const std::exception &) {
         return Unknown();
     }
