@@ -106,7 +106,7 @@ public:
     ssize_t Read(char *buffer, std::size_t size, int &) override
     {
         const std::size_t n = std::min(size, FBytes.size());
-        std::memcpy(buffer, FBytes.data(), n);
+        std::copy_n(FBytes.data(), n, buffer); // no memcpy: an empty view may hold no pointer
         FBytes.remove_prefix(n);
         return ssize_t(n);
     }
