@@ -115,6 +115,23 @@ void TBatch::Begin(TSource &input, std::string_view name, TProgress *progress, s
     });
 }
 
+void TBatch::BeginRest(TSource &input, std::string_view name, int column, int fromColumn)
+{
+    Begin(input, name);
+    FColumn = column;
+    FFromColumn = fromColumn;
+    FCheckFirst = FHeaderPending = false;
+    FReader->StartInside();
+}
+
+std::optional<std::uint64_t> TBatch::LinesAtRecordStart() const
+{
+    if (!FReader || !FReader->PausedAtRecordStart() || FHeaderPending || FCheckFirst ||
+        FPendingLineEnd)
+        return std::nullopt;
+    return FReader->Line() - 1;
+}
+
 std::optional<bool> TBatch::Continue()
 {
     const bool csv = FOptions.Mode == TMode::Csv;

@@ -32,6 +32,13 @@ public:
     void Begin(TSource &input, std::string_view name, TProgress *progress = nullptr,
                std::uint64_t before = 0);
     std::optional<bool> Continue();
+    // Begin for the rest of an input, from a record's start, while its beginning is converted
+    // elsewhere: no byte order mark, no header (its columns come as numbers from 0, fromColumn
+    // -1 for none), no first record to check; lines count from 1 after the cut.
+    void BeginRest(TSource &input, std::string_view name, int column, int fromColumn);
+    // Paused between two records with nothing left over (header, first-record check, a line
+    // end): the lines read so far, for cutting the input there; otherwise std::nullopt.
+    std::optional<std::uint64_t> LinesAtRecordStart() const;
     // An input that cannot be opened: reported, and the run goes on.
     void CannotOpen(std::string_view name, int error);
     // Flushes the output; the exit code: 0, 1 when anything failed, 2 for a CSV input that

@@ -35,6 +35,12 @@ public:
     // that a failed read left unfinished is not handed out.
     bool Next();
     bool Paused() const { return FPaused; }
+    // Before the first Next(): the input begins inside a file, at a record's start (the part
+    // before converted elsewhere), so no byte order mark is looked for. Lines count from 1 on.
+    void StartInside() { FStarted = true; }
+    // Paused between two records: nothing of the next one read yet, so the input may be cut
+    // here. Line() - 1 lines are behind.
+    bool PausedAtRecordStart() const { return FPaused && FBegin == FEnd && FSkipped == 0; }
 
     // The record without its line end ("\n", "\r\n", or nothing at the end of the input) and,
     // for the first one, without the byte order mark that began the input (Bom(); also after

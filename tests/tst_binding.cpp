@@ -11,8 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -222,8 +226,8 @@ TEST(Binding, FilesAsZelvarConvertConvertsThem)
          R"({"anzahl":0,"zeilen":[],"meldung":""})"},
         // A refused line is listed with the amount quoted as the command line quotes it.
         {"DEM\nEUR", "1\n1\x1b[2J\n\"3\n", 1, "0,51\n\n\n",
-         R"({"anzahl":2,"zeilen":["Zeile 2: '1?[2J' ist kein gültiger Betrag.",)"
-         R"("Zeile 3: '\"3' ist kein gültiger Betrag."],"meldung":""})"},
+         R"({"anzahl":2,"zeilen":[{"zeile":2,"text":"'1?[2J' ist kein gültiger Betrag."},)"
+         R"({"zeile":3,"text":"'\"3' ist kein gültiger Betrag."}],"meldung":""})"},
         {"--csv\n--column\n2\n--as-window\nDEM\nEUR", "a;1.5\n", 0, "a;1.5;0,77\n",
          R"({"anzahl":0,"zeilen":[],"meldung":""})"},
         // Each row's currency from its column, in place: 4.000 DEM is 2.045,17 EUR, -250 DEM
@@ -244,7 +248,8 @@ TEST(Binding, FilesAsZelvarConvertConvertsThem)
          1,
          "\xEF\xBB\xBF"
          "Betrag;EUR\r\n\"1\r\n\";x;\r\n",
-         R"({"anzahl":1,"zeilen":["Zeile 2: '1??' ist kein gültiger Betrag."],"meldung":""})"},
+         R"({"anzahl":1,"zeilen":[{"zeile":2,"text":"'1??' ist kein gültiger Betrag."}],)"
+         R"("meldung":""})"},
         // Every byte of a record is copied; the UTF-8 of "Ê" (C3 8A) is no line feed.
         {"--csv\n--column\n2\nDEM\nEUR", "ÊTRE SARL;1\n", 0, "ÊTRE SARL;1;0,51\n",
          R"({"anzahl":0,"zeilen":[],"meldung":""})"},
@@ -282,6 +287,177 @@ TEST(Binding, AnOverlongRecordAcrossSlices)
     EXPECT_EQ(ConvertInSlices("DEM\nEUR", in, 4096), 1);
     EXPECT_EQ(FileOut, "0,51\n\r\n1,02\n");
     EXPECT_EQ(std::string(zelvar_text(0)),
-              R"({"anzahl":1,"zeilen":["Zeile 2: Zeile mit 1048577 Bytes ist länger als 1 MiB )"
-              R"(und wird übersprungen."],"meldung":""})");
+              R"({"anzahl":1,"zeilen":[{"zeile":2,"text":"Zeile mit 1048577 Bytes ist länger )"
+              R"(als 1 MiB und wird übersprungen."}],"meldung":""})");
+}
+
+namespace
+{
+
+// A conversion's report as the page reads it.
+struct TReport {
+    int Code = 0;
+    std::string Out;
+    double Lines = 0;
+    std::uint64_t Count = 0;
+    std::vector<std::pair<std::uint64_t, std::string>> Listed;
+    std::string Message;
+};
+
+TReport Report(int code)
+{
+    const std::string json = zelvar_text(0);
+    TReport report{code, FileOut, FileLines, 0, {}, {}};
+    const std::string text = R"x("((?:[^"\\]|\\.)*)")x";
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(json, m, std::regex(R"(^\{"anzahl":(\d+),)")));
+    report.Count = std::stoull(m[1]);
+    const std::regex entry(R"(\{"zeile":(\d+),"text":)" + text + "\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), entry);
+         it != std::sregex_iterator(); ++it)
+        report.Listed.emplace_back(std::stoull((*it)[1]), (*it)[2]);
+    EXPECT_TRUE(std::regex_search(json, m, std::regex(R"("meldung":)" + text + "\\}$")));
+    report.Message = m[1];
+    return report;
+}
+
+void ExpectSameReport(const TReport &got, const TReport &whole)
+{
+    EXPECT_EQ(got.Code, whole.Code);
+    EXPECT_EQ(got.Out, whole.Out);
+    EXPECT_EQ(got.Lines, whole.Lines);
+    EXPECT_EQ(got.Count, whole.Count);
+    EXPECT_EQ(got.Listed, whole.Listed);
+    EXPECT_EQ(got.Message, whole.Message);
+}
+
+// A file converted as the page converts a large one, cut after a line feed at `cut`: the
+// beginning in slices of five bytes (4 KiB for a large file); if the cut ended a record, the
+// rest on its own and the two joined as the page joins them (the rest's line numbers moved on
+// by the lines before the cut, no more refusals listed than one conversion lists); otherwise
+// the beginning goes on with the rest. Whether the cut was taken goes to `taken`.
+TReport ConvertCut(const std::string &arguments, int fromColumn, const std::string &in,
+                   std::size_t cut, bool &taken)
+{
+    taken = false;
+    FileOut.clear();
+    FileLines = 0;
+    int code = zelvar_file_begin(arguments.c_str(), WriteFile);
+    std::string buffer;
+    const auto feed = [&](std::size_t from, std::size_t to) {
+        const std::size_t slice = in.size() > 4096 ? 4096 : 5;
+        for (std::size_t at = from; code < 0 && at < to; at += slice) {
+            buffer = in.substr(at, std::min(slice, to - at));
+            code = zelvar_file_feed(buffer.data(), int(buffer.size()));
+            buffer.assign(buffer.size(), '#');
+        }
+    };
+    if (code == 0) {
+        code = -1;
+        feed(0, cut);
+    }
+    const double before = code < 0 ? zelvar_file_cut() : -1;
+    if (before < 0) {
+        feed(cut, in.size());
+        return Report(code < 0 ? zelvar_file_feed(nullptr, 0) : code);
+    }
+    taken = true;
+    TReport first = Report(zelvar_file_feed(nullptr, 0));
+    FileOut.clear();
+    FileLines = 0;
+    code = zelvar_file_begin_rest(arguments.c_str(), WriteFile, fromColumn);
+    if (code == 0) {
+        code = -1;
+        feed(cut, in.size());
+    }
+    const TReport rest = Report(code < 0 ? zelvar_file_feed(nullptr, 0) : code);
+    first.Code = std::max(first.Code, rest.Code);
+    first.Out += rest.Out;
+    first.Lines += rest.Lines;
+    first.Count += rest.Count;
+    for (const auto &[line, text] : rest.Listed)
+        if (first.Listed.size() < std::size_t(zelvar_listed_refusals()))
+            first.Listed.emplace_back(std::uint64_t(before) + line, text);
+    if (first.Message.empty())
+        first.Message = rest.Message;
+    return first;
+}
+
+std::string Repeated(const std::string &text, int times)
+{
+    std::string out;
+    for (int k = 0; k < times; ++k)
+        out += text;
+    return out;
+}
+
+} // namespace
+
+TEST(Binding, AFileCutInTwoGivesWhatTheWholeGives)
+{
+    struct Row {
+        std::string Arguments;
+        int FromColumn;
+        std::string In;
+        // How many of the file's line feeds end a record after the header (or the first
+        // record, which is checked) and before the file's last byte.
+        int Cuts;
+    };
+    const std::string overlong((std::size_t(1) << 20) + 1, '7');
+    const Row rows[] = {
+        // A byte order mark starts only the file: a line that begins with one after a cut
+        // is refused as in the whole.
+        {"DEM\nEUR", 0,
+         "\xEF\xBB\xBF"
+         "1\n\n2.000\nx\n\xEF\xBB\xBF"
+         "3\n4",
+         5},
+        // The header names both columns; a quoted field holds a line break, and no cut falls
+        // inside it. Refusals on both sides of every cut.
+        {"--csv\n--delimiter\n;\n--column\n1\n--header\n--from-column\nWährung\nDEM\nEUR", 2,
+         "\xEF\xBB\xBF"
+         "Betrag;Währung;Text\r\n1;DEM;a\r\nx;DEM;b\r\n2;FRF;\"c\r\nd\"\r\n"
+         "3;XYZ;e\r\n4;DEM;f\r\n5;\r\n",
+         6},
+        {"--csv\n--delimiter\n;\n--column\n2\n--replace\nDEM\nEUR", 0,
+         "a;1\nb;x\n\"c\n\nd\";2\n;\n\"e;3\n", 4},
+        // Without --column the first record must be all amounts, and with --header the first
+        // names the columns: no cut before them, even after empty lines.
+        {"--csv\n--delimiter\n;\nDEM\nEUR", 0, "\n1;2\n3;y\n4;5\n", 2},
+        {"--csv\n--delimiter\n;\n--column\n1\n--header\nDEM\nEUR", 0, "\r\nBetrag\n1\nx\n", 2},
+        // More refused lines than are listed, on both sides of most cuts.
+        {"DEM\nEUR", 0, Repeated("x\n", 120) + "1\n" + Repeated("y\n", 30), 150},
+        // An overlong record on either side of a cut.
+        {"DEM\nEUR", 0, "1\n" + overlong + "\r\n2\nx\n", 3},
+    };
+    for (const Row &row : rows) {
+        FileOut.clear();
+        const TReport whole = Report(ConvertInSlices(row.Arguments, row.In, 7));
+        int cuts = 0;
+        for (std::size_t k = 0; k + 1 < row.In.size(); ++k) {
+            if (row.In[k] != '\n')
+                continue;
+            SCOPED_TRACE(row.Arguments + " cut after byte " + std::to_string(k));
+            bool taken = false;
+            ExpectSameReport(ConvertCut(row.Arguments, row.FromColumn, row.In, k + 1, taken),
+                             whole);
+            cuts += taken;
+        }
+        EXPECT_EQ(cuts, row.Cuts) << row.Arguments;
+    }
+}
+
+TEST(Binding, TheRestOfAFileNeedsItsColumnsAsNumbers)
+{
+    const std::string usage =
+        R"({"anzahl":0,"zeilen":[],"meldung":"Der Rest einer Datei braucht seine Spalten als )"
+        R"(Nummern."})";
+    EXPECT_EQ(zelvar_file_begin_rest("--csv\n--column\nBetrag\nDEM\nEUR", WriteFile, 0), 2);
+    EXPECT_EQ(std::string(zelvar_text(0)), usage);
+    EXPECT_EQ(
+        zelvar_file_begin_rest("--csv\n--column\n1\n--from-column\nW\nDEM\nEUR", WriteFile, 0), 2);
+    EXPECT_EQ(std::string(zelvar_text(0)), usage);
+    // Nothing is cut before anything was read.
+    EXPECT_EQ(zelvar_file_begin("DEM\nEUR", WriteFile), 0);
+    EXPECT_EQ(zelvar_file_cut(), -1);
 }

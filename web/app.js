@@ -12,6 +12,9 @@
     const SCHEIBE = 4 << 20;
     // The converted bytes are gathered into a blob in parts of at most this size.
     const BLOBTEIL = 16 << 20;
+    // From this size on a file is converted in two parts at once, each by its own worker, where
+    // the machine has more than one core.
+    const TEILEN_AB = 1 << 20;
 
     // The engine from its compiled module (a promise of it).
     function rechenkern(modul) {
@@ -53,12 +56,16 @@
     // A file's conversion in the worker. The page reads the file and hands it over a slice at
     // a time, reading the next one while the engine converts the last; the worker so never
     // holds the file whole and never waits for the disk. Reports progress, then the result.
+    // With auftrag.rest (the currency column's number, or 0) it converts the rest of a file
+    // after a cut, while another worker converts the beginning.
     function Umrechnung(engine, auftrag) {
         this.engine = engine;
         this.typ = auftrag.typ;
         this.gelesen = 0;
         this.zeilen = 0;
         this.lesefehler = false;
+        // The lines before the cut, once the beginning has ended there.
+        this.geschnitten = -1;
         // The converted bytes are copied into a buffer kept for the whole conversion and go
         // into the result a buffer's worth at a time.
         this.bloecke = [];
@@ -78,8 +85,11 @@
             }
         }, 'viid');
         this.ort = 0;
-        const code = engine.ccall('zelvar_file_begin', 'number', ['string', 'number'],
-            [auftrag.argumente, this.schreib]);
+        const code = auftrag.rest === undefined
+            ? engine.ccall('zelvar_file_begin', 'number', ['string', 'number'],
+                [auftrag.argumente, this.schreib])
+            : engine.ccall('zelvar_file_begin_rest', 'number', ['string', 'number', 'number'],
+                [auftrag.argumente, this.schreib, auftrag.rest]);
         if (code !== 0) {
             this.ende(code);
         }
@@ -92,14 +102,24 @@
         }
     };
 
-    // A slice, the file's end or a failed read; true once the conversion has ended.
+    // A slice, the file's end, a failed read, or the end of a file's beginning; true once the
+    // conversion has ended.
     Umrechnung.prototype.nimm = function (daten) {
         if (this.schreib === null) {
             return true;
         }
         const engine = this.engine;
         let code;
-        if (daten.art === 'scheibe' && daten.bytes.byteLength > 0) {
+        if (daten.art === 'schnitt') {
+            // Cut after a record: this part ends there. Cut inside one: the page hands over the
+            // rest of the file instead of the second worker.
+            this.geschnitten = engine._zelvar_file_cut();
+            if (this.geschnitten < 0) {
+                self.postMessage({ art: 'weiter' });
+                return false;
+            }
+            code = engine._zelvar_file_feed(0, 0);
+        } else if (daten.art === 'scheibe' && daten.bytes.byteLength > 0) {
             const bytes = new Uint8Array(daten.bytes);
             if (this.ort === 0) {
                 this.ort = engine._malloc(SCHEIBE);
@@ -131,7 +151,8 @@
         this.leeren();
         self.postMessage({
             art: 'fertig', code: code, bericht: bericht, zeilen: this.zeilen,
-            lesefehler: this.lesefehler, ergebnis: new Blob(this.bloecke, { type: this.typ }),
+            lesefehler: this.lesefehler, geschnitten: this.geschnitten,
+            ergebnis: new Blob(this.bloecke, { type: this.typ }),
         });
     };
 
@@ -315,73 +336,186 @@
         const zahl = new Intl.NumberFormat('de-DE');
         let datei = null;
         let erkannt = null;
-        let arbeit = null;
-        let arbeitBereit = null;
+        // The workers, each {arbeit, bereit (a promise), an (who takes its messages)}: the
+        // first for every file, the second for the rest of a large one.
+        const arbeiter = [null, null];
         let laeuft = false;
-        let lieferung = null;
+        // The conversion under way: its parts, one or two.
+        let umrechnung = null;
 
-        // The file goes to the worker a slice at a time, each read while the worker converts
-        // the one before: at most two wait there. The first slices are small, so that the
-        // conversion starts at once; each is twice the one before, up to SCHEIBE. Stops once
-        // another delivery has begun.
-        function liefere(ziel, quelle) {
+        // A part of the file goes to its worker a slice at a time, each read while the worker
+        // converts the one before: at most two wait there. The first slices are small, so that
+        // the conversion starts at once; each is twice the one before, up to SCHEIBE. Then
+        // schluss: "ende", or "schnitt" for a file's beginning. Stops once halted.
+        function liefere(ziel, quelle, schluss) {
             let von = 0;
             let groesse = SCHEIBE >> 3;
             let kette = Promise.resolve();
             const eigene = {
+                aktiv: true,
                 naechste: () => {
                     kette = kette.then(() => {
-                        if (lieferung !== eigene) {
+                        if (!eigene.aktiv) {
                             return null;
                         }
                         if (von >= quelle.size) {
-                            lieferung = null;
-                            ziel.postMessage({ art: 'ende' });
+                            eigene.aktiv = false;
+                            ziel.postMessage({ art: schluss });
                             return null;
                         }
                         const anfang = von;
                         von = Math.min(quelle.size, anfang + groesse);
                         groesse = Math.min(SCHEIBE, groesse * 2);
                         return quelle.slice(anfang, von).arrayBuffer().then((bytes) => {
-                            if (lieferung === eigene) {
+                            if (eigene.aktiv) {
                                 ziel.postMessage({ art: 'scheibe', bytes: bytes }, [bytes]);
                             }
                         }, () => {
-                            if (lieferung === eigene) {
-                                lieferung = null;
+                            if (eigene.aktiv) {
+                                eigene.aktiv = false;
                                 ziel.postMessage({ art: 'lesefehler' });
                             }
                         });
                     });
                 },
             };
-            lieferung = eigene;
             eigene.naechste();
             eigene.naechste();
+            return eigene;
         }
 
         // A worker from this script's own text; made when a file is chosen, so that it is
         // ready by the time the conversion starts.
-        function neueArbeit() {
+        function neueArbeit(nummer) {
             const adresse = URL.createObjectURL(new Blob([skript.textContent],
                 { type: 'text/javascript' }));
-            const neu = new Worker(adresse);
-            arbeit = neu;
-            neu.onerror = () => {
-                bedienbar(true);
+            const neu = { arbeit: new Worker(adresse), an: null };
+            arbeiter[nummer] = neu;
+            neu.arbeit.onerror = () => {
+                if (laeuft) {
+                    halte();
+                    bedienbar(true);
+                }
                 meldung.textContent = 'Die Umrechnung ließ sich in diesem Browser nicht starten.';
             };
-            modulGeladen.then((m) => neu.postMessage({ art: 'modul', modul: m }));
-            arbeitBereit = new Promise((fertig) => {
-                neu.onmessage = (nachricht) => {
+            modulGeladen.then((m) => neu.arbeit.postMessage({ art: 'modul', modul: m }));
+            neu.bereit = new Promise((fertig) => {
+                neu.arbeit.onmessage = (nachricht) => {
                     if (nachricht.data.art === 'bereit') {
                         URL.revokeObjectURL(adresse);
                         fertig();
-                    } else {
-                        bericht(nachricht.data);
+                    } else if (neu.an) {
+                        neu.an(nachricht.data);
                     }
                 };
             });
+        }
+
+        // A worker stopped where it is, and a new one in its place.
+        function ersetze(nummer) {
+            arbeiter[nummer].arbeit.terminate();
+            neueArbeit(nummer);
+        }
+
+        // Where a large file is cut in two: after the first line feed behind its middle; 0 for
+        // no cut (a small file, one core, no line feed near the middle).
+        function schnittstelle(quelle) {
+            if (quelle.size < TEILEN_AB || !arbeiter[1]) {
+                return Promise.resolve(0);
+            }
+            const mitte = Math.floor(quelle.size / 2);
+            return quelle.slice(mitte, mitte + (1 << 16)).arrayBuffer().then((bytes) => {
+                const stelle = new Uint8Array(bytes).indexOf(10);
+                return stelle < 0 || mitte + stelle + 1 >= quelle.size ? 0 : mitte + stelle + 1;
+            }, () => 0);
+        }
+
+        // A part of the conversion: from a worker, its progress and its result.
+        function Teil(lauf, nummer, quelle, auftrag, schluss) {
+            this.lauf = lauf;
+            this.nummer = nummer;
+            this.quelle = quelle;
+            this.gelesen = 0;
+            this.zeilen = 0;
+            this.ergebnis = null;
+            this.lieferung = null;
+            const ziel = arbeiter[nummer];
+            ziel.an = (daten) => this.nimm(daten);
+            ziel.bereit.then(() => {
+                if (umrechnung === lauf) {
+                    ziel.arbeit.postMessage(auftrag);
+                    this.lieferung = liefere(ziel.arbeit, quelle, schluss);
+                }
+            });
+        }
+
+        Teil.prototype.nimm = function (daten) {
+            const lauf = this.lauf;
+            if (umrechnung !== lauf || lauf.teile[this.nummer] !== this) {
+                return;
+            }
+            if (daten.art === 'stand') {
+                this.gelesen = daten.gelesen;
+                this.zeilen = daten.zeilen;
+                zeigeStand(lauf.teile.reduce((n, t) => n + t.gelesen, 0),
+                    lauf.teile.reduce((n, t) => n + t.zeilen, 0));
+                this.lieferung.naechste();
+            } else if (daten.art === 'weiter') {
+                // The cut fell inside a record: the beginning goes on with the rest itself.
+                ersetze(1);
+                lauf.teile.length = 1;
+                this.lieferung = liefere(arbeiter[0].arbeit, lauf.datei.slice(this.quelle.size),
+                    'ende');
+            } else if (daten.art === 'fertig') {
+                this.ergebnis = daten;
+                const [anfang, rest] = lauf.teile;
+                if (anfang.ergebnis && anfang.ergebnis.geschnitten < 0) {
+                    // Ended before the cut (a message, a failed read): that is the result.
+                    if (rest) {
+                        ersetze(1);
+                    }
+                    abschluss(anfang.ergebnis, 1);
+                } else if (!rest) {
+                    abschluss(anfang.ergebnis, 1);
+                } else if (anfang.ergebnis && rest.ergebnis) {
+                    abschluss(zusammen(anfang.ergebnis, rest.ergebnis), 2);
+                }
+            }
+        };
+
+        // The two parts' results as the whole file's: the rest's lines numbered on from the
+        // cut, and as many refused lines listed as the engine lists.
+        function zusammen(anfang, rest) {
+            const a = anfang.bericht;
+            const b = rest.bericht;
+            const zeilen = a.zeilen.concat(b.zeilen.map((z) => ({
+                zeile: z.zeile + anfang.geschnitten, text: z.text,
+            })));
+            return {
+                code: Math.max(anfang.code, rest.code),
+                zeilen: anfang.zeilen + rest.zeilen,
+                lesefehler: rest.lesefehler,
+                bericht: {
+                    anzahl: a.anzahl + b.anzahl,
+                    zeilen: zeilen.slice(0, engine._zelvar_listed_refusals()),
+                    meldung: a.meldung || b.meldung,
+                },
+                ergebnis: new Blob([anfang.ergebnis, rest.ergebnis],
+                    { type: anfang.ergebnis.type }),
+            };
+        }
+
+        // The conversion under way ends here: its deliveries stop and its messages are no
+        // longer taken.
+        function halte() {
+            if (umrechnung) {
+                for (const teil of umrechnung.teile) {
+                    if (teil.lieferung) {
+                        teil.lieferung.aktiv = false;
+                    }
+                }
+                umrechnung = null;
+            }
         }
 
         function zurueck() {
@@ -483,8 +617,11 @@
             datei = neu;
             zurueck();
             meldung.textContent = '';
-            if (!arbeit) {
-                neueArbeit();
+            if (!arbeiter[0]) {
+                neueArbeit(0);
+            }
+            if (!arbeiter[1] && neu.size >= TEILEN_AB && navigator.hardwareConcurrency > 1) {
+                neueArbeit(1);
             }
             untersuche(null).then((e) => {
                 erkannt = e;
@@ -564,16 +701,12 @@
             zeilenstand.textContent = zahl.format(zeilen) + ' Zeilen umgerechnet';
         }
 
-        function bericht(daten) {
-            if (daten.art === 'stand') {
-                zeigeStand(daten.gelesen, daten.zeilen);
-                if (lieferung) {
-                    lieferung.naechste();
-                }
-                return;
-            }
-            lieferung = null;
+        // The result of `teile` parts.
+        function abschluss(daten, teile) {
+            halte();
             bedienbar(true);
+            // Read by the tests: whether the file was converted in two parts.
+            performance.mark('zelvar-datei-teile', { detail: teile });
             zeigeStand(datei.size, daten.zeilen);
             const b = daten.bericht;
             if (daten.lesefehler) {
@@ -601,7 +734,7 @@
                 fehlerTitel.hidden = false;
                 fehlerListe.replaceChildren(...b.zeilen.map((zeile) => {
                     const punktLi = document.createElement('li');
-                    punktLi.textContent = zeile;
+                    punktLi.textContent = 'Zeile ' + zeile.zeile + ': ' + zeile.text;
                     return punktLi;
                 }));
             }
@@ -621,22 +754,38 @@
                 art: 'auftrag', argumente: argumente(),
                 typ: art.value === 'csv' ? 'text/csv' : 'text/plain',
             };
-            const ziel = arbeit;
-            const quelle = datei;
-            arbeitBereit.then(() => {
-                ziel.postMessage(auftrag);
-                liefere(ziel, quelle);
+            // The rest of a cut file has no header: the currency column goes by number.
+            const waehrung = waehrungsspalte.value && kopfFelder()
+                ? Number(waehrungsspalte.value) : 0;
+            const lauf = { datei: datei, teile: [] };
+            umrechnung = lauf;
+            schnittstelle(datei).then((schnitt) => {
+                if (umrechnung !== lauf) {
+                    return;
+                }
+                if (schnitt === 0) {
+                    lauf.teile.push(new Teil(lauf, 0, lauf.datei, auftrag, 'ende'));
+                    return;
+                }
+                lauf.teile.push(new Teil(lauf, 0, lauf.datei.slice(0, schnitt), auftrag,
+                    'schnitt'));
+                lauf.teile.push(new Teil(lauf, 1, lauf.datei.slice(schnitt),
+                    Object.assign({ rest: waehrung }, auftrag), 'ende'));
             });
         });
 
-        // The worker stops where it is; the next conversion gets a new one.
+        // The workers stop where they are; the next conversion gets new ones.
         abbrechen.addEventListener('click', () => {
             if (!laeuft) {
                 return;
             }
-            lieferung = null;
-            arbeit.terminate();
-            neueArbeit();
+            const lauf = umrechnung;
+            halte();
+            if (lauf) {
+                for (const teil of lauf.teile) {
+                    ersetze(teil.nummer);
+                }
+            }
             bedienbar(true);
             zurueck();
             meldung.textContent = 'Abgebrochen. Es wurde nichts gespeichert.';

@@ -145,8 +145,8 @@ private:
     bool FEnd = false, FFailed = false;
 };
 
-// The messages of a conversion as the page lists them: each refused line as "Zeile N: ...",
-// the first ListedRefusals of them and how many in all, and a message that ends the run.
+// The messages of a conversion as the page lists them: each refused line with its number, the
+// first ListedRefusals of them and how many in all, and a message that ends the run.
 class TRefusals
 {
 public:
@@ -177,9 +177,11 @@ public:
     {
         std::string out = "{\"anzahl\":" + std::to_string(FCount) + ",\"zeilen\":[";
         for (std::size_t k = 0; k < FListed.size(); ++k) {
-            if (k)
-                out += ',';
-            AppendJsonString(out, FListed[k]);
+            out += k ? ",{\"zeile\":" : "{\"zeile\":";
+            out += FListed[k].Line;
+            out += ",\"text\":";
+            AppendJsonString(out, FListed[k].Text);
+            out += '}';
         }
         out += "],\"meldung\":";
         AppendJsonString(out, FMessage);
@@ -200,8 +202,8 @@ private:
                 message.substr(digits).starts_with(": ")) {
                 ++FCount;
                 if (FListed.size() < ListedRefusals)
-                    FListed.push_back("Zeile " + std::string(message.substr(1, digits - 1)) + ": " +
-                                      std::string(message.substr(digits + 2)));
+                    FListed.push_back({std::string(message.substr(1, digits - 1)),
+                                       std::string(message.substr(digits + 2))});
                 return;
             }
             message.remove_prefix(message.starts_with(": ") ? 2 : 1);
@@ -210,8 +212,11 @@ private:
             FMessage = message;
     }
 
+    struct TRefusal {
+        std::string Line, Text;
+    };
     std::uint64_t FCount = 0;
-    std::vector<std::string> FListed;
+    std::vector<TRefusal> FListed;
     std::string FMessage;
 };
 
@@ -466,19 +471,27 @@ int ConvertAmount(std::string_view amount, const char *from, const char *to, int
     }
 }
 
+// The columns of the rest of a file, from 0: it has no header to find them by.
+struct TRestColumns {
+    int Column, FromColumn;
+};
+
 // A file conversion between zelvar_file_begin and the last zelvar_file_feed: zelvar-convert's
 // batch over one input, its output handed to the page as it comes.
 class TFileRun
 {
 public:
-    TFileRun(TOptions options, TZelvarWrite write)
+    TFileRun(TOptions options, TZelvarWrite write, std::optional<TRestColumns> rest)
         : FOptions(std::move(options)), FOut([this, write](std::string_view bytes) {
               FLines += double(LineFeeds(bytes));
               write(bytes.data(), int(bytes.size()), FLines);
           }),
           FErrors(FMessages), FBatch(FOptions, FOut, FErrors)
     {
-        FBatch.Begin(FSource, InputName);
+        if (rest)
+            FBatch.BeginRest(FSource, InputName, rest->Column, rest->FromColumn);
+        else
+            FBatch.Begin(FSource, InputName);
     }
     TFileRun(const TFileRun &) = delete;
     TFileRun &operator=(const TFileRun &) = delete;
@@ -496,6 +509,7 @@ public:
         return code;
     }
     std::string Refusals() const { return FRefusals.Json(); }
+    std::optional<std::uint64_t> LinesAtRecordStart() const { return FBatch.LinesAtRecordStart(); }
 
 private:
     // What is converted so far goes out; the messages are sorted into the list.
@@ -532,6 +546,36 @@ int EndedWith(std::string_view text, int code)
 int Unknown()
 {
     return EndedWith("Unbekannter Fehler.", 1);
+}
+
+// zelvar_file_begin, and with fromColumn (from 1, 0 for none) zelvar_file_begin_rest.
+int BeginFile(const char *arguments, TZelvarWrite write, std::optional<int> fromColumn)
+{
+    FileRun.reset();
+    Texts[0].clear();
+    Texts[1].clear();
+    try {
+        auto parsed = ParseArguments(arguments);
+        TOptions *options = std::get_if<TOptions>(&parsed);
+        std::string usage;
+        if (!options)
+            usage = std::get<TUsageError>(parsed).Message;
+        else if ((options->Mode != TMode::Lines && options->Mode != TMode::Csv) ||
+                 !options->Inputs.empty())
+            usage = "Die Seite rechnet eine Datei um: VON NACH und Optionen, keine Dateinamen.";
+        else if (fromColumn && (!options->ColumnName.empty() ||
+                                options->FromColumn.empty() != (*fromColumn <= 0)))
+            usage = "Der Rest einer Datei braucht seine Spalten als Nummern.";
+        if (!usage.empty())
+            return EndedWith(usage, 2);
+        std::optional<TRestColumns> rest;
+        if (fromColumn)
+            rest = TRestColumns{options->Column, *fromColumn - 1};
+        FileRun = std::make_unique<TFileRun>(std::move(*options), write, rest);
+        return 0;
+    } catch (const std::exception &) {
+        return Unknown();
+    }
 }
 
 } // namespace
@@ -575,25 +619,19 @@ const char *zelvar_file_preview(const char *bytes, int size, int whole, int deli
 
 int zelvar_file_begin(const char *arguments, TZelvarWrite write)
 {
-    FileRun.reset();
-    Texts[0].clear();
-    Texts[1].clear();
-    try {
-        auto parsed = ParseArguments(arguments);
-        TOptions *options = std::get_if<TOptions>(&parsed);
-        std::string usage;
-        if (!options)
-            usage = std::get<TUsageError>(parsed).Message;
-        else if ((options->Mode != TMode::Lines && options->Mode != TMode::Csv) ||
-                 !options->Inputs.empty())
-            usage = "Die Seite rechnet eine Datei um: VON NACH und Optionen, keine Dateinamen.";
-        if (!usage.empty())
-            return EndedWith(usage, 2);
-        FileRun = std::make_unique<TFileRun>(std::move(*options), write);
-        return 0;
-    } catch (const std::exception &) {
-        return Unknown();
-    }
+    return BeginFile(arguments, write, std::nullopt);
+}
+
+int zelvar_file_begin_rest(const char *arguments, TZelvarWrite write, int fromColumn)
+{
+    return BeginFile(arguments, write, std::max(fromColumn, 0));
+}
+
+double zelvar_file_cut()
+{
+    const std::optional<std::uint64_t> lines =
+        FileRun ? FileRun->LinesAtRecordStart() : std::nullopt;
+    return lines ? double(*lines) : -1;
 }
 
 int zelvar_file_feed(const char *bytes, int size)
@@ -612,6 +650,11 @@ int zelvar_file_feed(const char *bytes, int size)
         FileRun.reset();
         return Unknown();
     }
+}
+
+int zelvar_listed_refusals()
+{
+    return int(ListedRefusals);
 }
 
 const char *zelvar_text(int which)

@@ -48,10 +48,27 @@ const char *zelvar_file_preview(const char *bytes, int size, int whole, int deli
 // and writes the output through write as it comes. It returns -1 while it wants more bytes,
 // then zelvar-convert's exit code, which may come before the file's end. Then zelvar_text(0)
 // holds the messages as JSON {"anzahl": the lines refused, "zeilen": the first 100 of them as
-// "Zeile N: ...", "meldung": a message that ended the run, or ""}. A usage error returns 2
-// with its message in "meldung". One conversion at a time: a new begin drops an unfinished one.
+// {"zeile": N, "text": "..."}, "meldung": a message that ended the run, or ""}. A usage error
+// returns 2 with its message in "meldung". One conversion at a time: a new begin drops an
+// unfinished one.
 int zelvar_file_begin(const char *arguments, TZelvarWrite write);
 int zelvar_file_feed(const char *bytes, int size);
+
+// A large file in two parts at once, each in its own worker. The beginning goes through
+// zelvar_file_begin and zelvar_file_feed up to a line feed; after its last slice (-1 returned)
+// zelvar_file_cut tells whether that line feed ended a record: the lines read so far, or -1
+// when the cut fell inside a record (a quoted field with a line break) or before the header
+// or the first record was done. Then the beginning goes on with the rest of the file instead.
+double zelvar_file_cut();
+// The rest of the file after such a cut, converted as zelvar-convert converts it as part of
+// the whole: no byte order mark is looked for, no header read, and the first record is not
+// checked. The arguments are the whole file's, with --column as a number; fromColumn is the
+// column --from-column names, as a number from 1 (0 without --from-column). Line numbers in
+// the messages count from the cut: the page adds the lines before it. Fed and ended as above.
+int zelvar_file_begin_rest(const char *arguments, TZelvarWrite write, int fromColumn);
+
+// How many refused lines a conversion lists at most: the page lists no more for two parts.
+int zelvar_listed_refusals();
 
 // A text of the last call: 0 or 1 as zelvar_convert says.
 const char *zelvar_text(int which);

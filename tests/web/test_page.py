@@ -422,6 +422,28 @@ def ledger(lines, seed=42):
     return ''.join(out).encode('ascii')
 
 
+def large_export(quoted_middle=False):
+    """About 1.6 MB of an account's export, larger than the page converts in one part: a
+    header, each row's currency in its own column, and refused lines all through it (an
+    amount with a decimal point every 500th row, an unknown currency every 700th), so that the
+    first 100 of them lie on both sides of the middle. The two halves are alike; with
+    quoted_middle, a note of many lines in quotes stands between them, where the page would
+    cut the file."""
+    rng = random.Random(SEED)
+    rows = []
+    for n in range(1, 20001):
+        amount = '%d,%02d' % (rng.randrange(100000), rng.randrange(100))
+        if n % 500 == 0:
+            amount = amount.replace(',', '.')
+        currency = 'XYZ' if n % 700 == 0 else rng.choice(('DEM', 'FRF', 'EUR'))
+        rows.append('%02d.01.2001;Posten %d;%s;%s\r\n' % (n % 28 + 1, n, amount, currency))
+    half = ''.join(rows)
+    note = '31.01.2001;"Notiz\r\n%s";1,00;DEM\r\n' % ''.join(
+        'Zeile %d\r\n' % k for k in range(4000))
+    middle = note if quoted_middle else ''
+    return ('Datum;Text;Betrag;Währung\r\n' + half + middle + half).encode('utf-8')
+
+
 def cli_file(path, arguments):
     """zelvar-convert on a file: (stdout bytes, the refused lines as the page lists them)."""
     run = subprocess.run([CONVERT, *arguments, path], capture_output=True,
@@ -599,8 +621,35 @@ class Files(BrowserTest):
                                          'FRF', 'EUR'])
         self.assertEqual(refused, [])
         self.assertTrue(said.startswith('Fertig: 100.000 Zeilen umgerechnet.'), said)
+        self.assertEqual(self.parts(), 2)
         self.assertEqual(self.driver.find_element(By.ID, 'fortschritt').get_attribute('value'),
                          self.driver.find_element(By.ID, 'fortschritt').get_attribute('max'))
+
+    def parts(self):
+        """In how many parts the page converted the last file."""
+        return self.driver.execute_script(
+            "return performance.getEntriesByName('zelvar-datei-teile').pop().detail;")
+
+    def test_large_file_in_two_parts(self):
+        # Cut in the middle and converted by two workers at once: the same bytes, and the
+        # refused lines of the second half numbered on from the first. With the middle inside
+        # a quoted field of many lines the cut cannot be made there: the first worker goes on
+        # to the end, with the same result.
+        arguments = ['--csv', '--delimiter', ';', '--column', '3', '--header', '--from-column',
+                     'Währung', 'DEM', 'EUR']
+        for quoted, parts in ((False, 2), (True, 1)):
+            with self.subTest(quoted_middle=quoted):
+                path = self.write('konto.csv', large_export(quoted))
+                self.pick(path)
+                _, said, refused = self.convert(
+                    path, {'spalte': '3', 'waehrungsspalte': '4', 'dateivon': 'DEM',
+                           'dateinach': 'EUR'}, arguments)
+                self.assertEqual(self.parts(), parts)
+                self.assertEqual(self.refusals(), refused[:100])
+                # The first 100 reach into the second half.
+                middle = len(large_export(quoted).split(b'\n')) // 2
+                self.assertGreater(int(refused[99].split()[1].rstrip(':')), middle)
+                self.assertIn('%d Zeilen abgelehnt' % len(refused), said)
 
     def test_file_changed_after_it_was_chosen(self):
         # The browser refuses to read a chosen file that changed on disk meanwhile: the page
