@@ -10,7 +10,11 @@
 //   fit in it;
 // - the batch gives one output line per line, each what the line alone gives, whatever the
 //   line before (no figure carried over); the lines of two inputs never merge; a read error
-//   converts nothing of the unfinished line.
+//   converts nothing of the unfinished line;
+// - an input cut after a line feed, as the page cuts a large file, gives what the whole gives:
+//   the beginning tells whether the cut fell between two records (it must, wherever a record
+//   of the whole begins there), and if so the rest converted on its own and joined, with its
+//   lines numbered on, is the whole's output and messages; otherwise the beginning goes on.
 // A violation prints the case and aborts.
 #include "cli/batch.h"
 #include "cli/csv.h"
@@ -24,6 +28,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -221,6 +226,135 @@ void CheckBatch(std::string_view input, std::size_t cut, bool failAtCut, TReader
         Fail("the batch's lines are not what each line gives alone", input);
 }
 
+// The beginning of an input up to a cut, where it pauses as the page's first part does; then
+// either its end or the rest of the input.
+class TUpToCut final : public TSource
+{
+public:
+    TUpToCut(std::string_view bytes, std::size_t cut) : FBytes(bytes), FLimit(cut) {}
+    void Go(bool rest)
+    {
+        FLimit = rest ? FBytes.size() : FLimit;
+        FEnd = true;
+    }
+    ssize_t Read(char *buffer, std::size_t size, int &) override
+    {
+        const std::size_t n = std::min({size, std::size_t(3), FLimit - FAt});
+        if (n == 0)
+            return FEnd ? 0 : Paused;
+        std::copy_n(FBytes.data() + FAt, n, buffer);
+        FAt += n;
+        return ssize_t(n);
+    }
+
+private:
+    std::string_view FBytes;
+    std::size_t FLimit, FAt = 0;
+    bool FEnd = false;
+};
+
+void CheckCut(std::string_view input, bool csv, char delimiter, bool header, int column,
+              std::size_t cut, TReaderLimits limits)
+{
+    TOptions options;
+    options.Mode = csv ? TMode::Csv : TMode::Lines;
+    options.From = &Zelvar::Currencies()[1];
+    options.To = &Zelvar::Euro();
+    options.Delimiter = delimiter;
+    options.Column = column;
+    options.ColumnGiven = true;
+    options.Header = csv && header;
+    struct TRun {
+        std::string Out, Err;
+        int Code;
+    };
+    const auto whole = [&] {
+        TRun run;
+        TOutput output(run.Out);
+        TErrors errors(run.Err);
+        TBatch batch(options, output, errors, limits);
+        TPieces source(input, 4);
+        batch.Convert(source, "a");
+        run.Code = batch.Finish();
+        errors.Flush();
+        return run;
+    }();
+
+    // Whether a record of the whole begins at the cut, and a header (the first record that is
+    // not empty) comes before it.
+    bool recordStart = false, headerRead = false;
+    {
+        TPieces source(input, input.size() + 1);
+        TReader reader(source, csv, delimiter, limits);
+        // Consumed() is where the record just handed out begins, and at the end the input's
+        // size.
+        do {
+            recordStart = recordStart || reader.Consumed() == cut;
+            headerRead = headerRead || (reader.Consumed() < cut &&
+                                        (!reader.Record().empty() || reader.Overlong()));
+        } while (reader.Next());
+    }
+
+    TRun first, rest;
+    std::optional<std::uint64_t> before;
+    {
+        TOutput output(first.Out);
+        TErrors errors(first.Err);
+        TBatch batch(options, output, errors, limits);
+        TUpToCut source(input, cut);
+        batch.Begin(source, "a");
+        std::optional<bool> goOn = batch.Continue();
+        if (!goOn) {
+            before = batch.LinesAtRecordStart();
+            source.Go(!before);
+            while (!(goOn = batch.Continue())) {
+            }
+        }
+        first.Code = batch.Finish();
+        errors.Flush();
+    }
+    // Every record's start after the header is a place to cut (the first record is checked
+    // only without --column).
+    if ((!options.Header || headerRead) && recordStart && !before)
+        Fail("the input was not cut where a record begins", input);
+    if (before) {
+        TOutput output(rest.Out);
+        TErrors errors(rest.Err);
+        TBatch batch(options, output, errors, limits);
+        TPieces source(input.substr(cut), 5);
+        batch.BeginRest(source, "b", column, -1);
+        while (!batch.Continue()) {
+        }
+        rest.Code = batch.Finish();
+        errors.Flush();
+        // Each message is one line (control characters are escaped), "zelvar-convert: b:N: …":
+        // renamed and numbered on.
+        const std::string name = "zelvar-convert: b:";
+        std::string renumbered;
+        for (std::size_t at = 0; at < rest.Err.size();) {
+            const std::size_t end = rest.Err.find('\n', at) + 1;
+            const std::string_view message = std::string_view(rest.Err).substr(at, end - at);
+            const std::size_t colon = message.find(':', name.size());
+            if (!message.starts_with(name) || colon == std::string_view::npos ||
+                colon == name.size())
+                Fail("a message of the rest without its line", input);
+            renumbered +=
+                "zelvar-convert: a:" +
+                std::to_string(
+                    std::stoull(std::string(message.substr(name.size(), colon - name.size()))) +
+                    *before);
+            renumbered += message.substr(colon);
+            at = end;
+        }
+        rest.Err = renumbered;
+        first.Out += rest.Out;
+        first.Err += rest.Err;
+        first.Code = std::max(first.Code, rest.Code);
+    }
+    if (first.Out != whole.Out || first.Err != whole.Err || first.Code != whole.Code)
+        Fail("an input cut in two gives other output or messages than the whole", input);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -235,7 +369,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t chunk = std::size_t(1) + data[2] % 16;
     CheckReader(input, csv, delimiter, limits, chunk);
     // The engine's reading is slow on long texts; the batch's lines are kept short.
-    if (input.size() <= 4096)
-        CheckBatch(input, input.empty() ? 0 : data[2] % (input.size() + 1), data[0] & 4, limits);
+    if (input.size() <= 4096) {
+        const std::size_t at = input.empty() ? 0 : data[2] % (input.size() + 1);
+        CheckBatch(input, at, data[0] & 4, limits);
+        // The page cuts after the first line feed from a place on.
+        if (const std::size_t lf = input.find('\n', at); lf != std::string_view::npos)
+            CheckCut(input, csv, delimiter, data[0] & 8, (data[0] >> 4) & 3, lf + 1, limits);
+    }
     return 0;
 }
