@@ -205,14 +205,20 @@ void TBatch::ConvertLine(std::uint64_t line, std::string_view record)
 
 void TBatch::AppendFigures(TLineConverter &converter)
 {
+    // Each figure written in place as a field; quoted afterwards where it holds the delimiter
+    // (a decimal comma in a comma-separated file).
     std::string &out = FOut.Buffer();
-    FText.clear();
-    converter.AppendText(FText, false);
-    AppendField(out, FText, FOptions.Delimiter);
-    if (FOptions.General) {
-        FText.clear();
-        converter.AppendText(FText, true);
-        AppendField(out, FText, FOptions.Delimiter);
+    for (const bool general : {false, true}) {
+        if (general && !FOptions.General)
+            break;
+        out += FOptions.Delimiter;
+        const std::size_t at = out.size();
+        converter.AppendText(out, general);
+        if (NeedsQuotes(std::string_view(out).substr(at), FOptions.Delimiter)) {
+            FText.assign(out, at);
+            out.resize(at);
+            AppendValue(out, FText, FOptions.Delimiter, true);
+        }
     }
 }
 
@@ -326,7 +332,8 @@ TBatch::TRow TBatch::ConvertRow(const TReader &reader, bool &headerPending)
     const char delimiter = FOptions.Delimiter;
     const std::size_t start = out.size();
     // Every byte of the row stays; an empty line is passed through as it is.
-    out += reader.Bom();
+    if (!reader.Bom().empty())
+        out += reader.Bom();
     if (record.empty()) {
         return TRow::Done;
     }

@@ -81,12 +81,17 @@ void AppendField(std::string &out, std::string_view value, char delimiter)
     AppendValue(out, value, delimiter);
 }
 
-void AppendValue(std::string &out, std::string_view value, char delimiter, bool quoted)
+bool NeedsQuotes(std::string_view value, char delimiter)
 {
-    bool plain = !quoted;
+    bool plain = true;
     for (const char c : value)
         plain = plain && c != delimiter && c != '"' && c != '\r' && c != '\n';
-    if (plain) {
+    return !plain;
+}
+
+void AppendValue(std::string &out, std::string_view value, char delimiter, bool quoted)
+{
+    if (!quoted && !NeedsQuotes(value, delimiter)) {
         out += value;
         return;
     }

@@ -96,8 +96,9 @@ private:
 // closing quote kept. A view of raw itself when it has no quotes, else of scratch.
 std::string_view FieldValue(std::string_view raw, char delimiter, std::string &scratch);
 
-// The value written into a field: quoted when it holds the delimiter, a quote or a line end,
-// or when quoted says so.
+// Whether a value holds the delimiter, a quote or a line end, and so must be quoted.
+bool NeedsQuotes(std::string_view value, char delimiter);
+// The value written into a field: quoted when it needs to be, or when quoted says so.
 void AppendValue(std::string &out, std::string_view value, char delimiter, bool quoted = false);
 // The delimiter, then the value.
 void AppendField(std::string &out, std::string_view value, char delimiter);

@@ -26,11 +26,12 @@ public:
     // appended as UTF-8.
     void AppendText(std::string &out, bool general)
     {
+        if (!general) {
+            FConverter.AppendText(out);
+            return;
+        }
         FText.clear();
-        if (general)
-            FConverter.AppendGeneralText(FText);
-        else
-            FConverter.AppendText(FText);
+        FConverter.AppendGeneralText(FText);
         Zelvar::AppendUtf8(out, FText);
     }
 

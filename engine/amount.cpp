@@ -166,6 +166,18 @@ void TAmountConverter::AppendText(std::u16string &out) const
         AppendTwoDecimals(out, FValue, FSeparators);
 }
 
+void TAmountConverter::AppendText(std::string &out) const
+{
+    // The law's figure straight into the file's text: for a file, once on every line.
+    if (FOptions.Legal) {
+        AppendLegalAmount(out, FResult, FSeparators);
+        return;
+    }
+    FText.clear();
+    AppendTwoDecimals(FText, FValue, FSeparators);
+    AppendUtf8(out, FText);
+}
+
 void TAmountConverter::AppendGeneralText(std::u16string &out) const
 {
     if (FOptions.Legal) {

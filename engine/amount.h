@@ -66,6 +66,8 @@ public:
     // The result: as the result field shows it (two decimals), or with Legal the exact figure
     // in the target's sub-unit.
     void AppendText(std::u16string &out) const;
+    // The same as UTF-8.
+    void AppendText(std::string &out) const;
     std::u16string Text() const;
     // The general text (15 significant digits): the window's hint, or with Legal the exact
     // value before the last rounding, rounded half away from zero.
@@ -95,7 +97,8 @@ private:
     mutable TLegalConversion::TSignificant FExact; // a buffer for the general text
     TWrittenAmount FWritten;
     TRefusal FRefusal;
-    std::u16string FTyped; // ConvertUtf8's text, its buffer kept from amount to amount
+    std::u16string FTyped;        // ConvertUtf8's text, its buffer kept from amount to amount
+    mutable std::u16string FText; // a buffer for the UTF-8 text of the window's arithmetic
     std::u16string FMessage;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/legal.h"
 
 #include "engine/errors.h"
+#include "engine/text.h"
 #include "engine/uint128.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <bit>
 #include <gmp.h>
 #include <string>
+#include <string_view>
 
 namespace Zelvar
 {
@@ -349,8 +351,14 @@ void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant
                         precision, separators);
 }
 
-void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
-                       const TSeparators &separators)
+namespace
+{
+
+// The figure in either kind of text, each mark as that text writes it (the thousands mark
+// empty: no grouping).
+template <class TChar>
+void AppendLegal(std::basic_string<TChar> &out, const TLegalAmount &amount,
+                 std::basic_string_view<TChar> thousand, std::basic_string_view<TChar> decimal)
 {
     const std::string &units = amount.Units;
     const std::size_t decimals = std::size_t(std::max(amount.Decimals, 0));
@@ -358,28 +366,49 @@ void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
     const std::size_t padding = units.size() <= decimals ? decimals + 1 - units.size() : 0;
     const std::size_t digits = units.size() + padding;
     const std::size_t intCount = digits - decimals;
-    const bool grouped = separators.Thousand != 0;
+    const bool grouped = !thousand.empty();
     const std::size_t length = (amount.Negative ? 1 : 0) + digits +
-                               (grouped ? (intCount - 1) / 3 : 0) + (decimals > 0 ? 1 : 0);
+                               (grouped ? (intCount - 1) / 3 * thousand.size() : 0) +
+                               (decimals > 0 ? decimal.size() : 0);
     // Written in place: one resize instead of a check for every character.
     const std::size_t at = out.size();
     out.resize(at + length);
-    char16_t *p = out.data() + at;
+    TChar *p = out.data() + at;
     if (amount.Negative)
-        *p++ = u'-';
+        *p++ = TChar('-');
     const auto digit = [&](std::size_t k) {
-        return k < padding ? u'0' : char16_t(units[k - padding]);
+        return k < padding ? TChar('0') : TChar(units[k - padding]);
     };
     for (std::size_t k = 0; k < intCount; ++k) {
         if (grouped && k > 0 && (intCount - k) % 3 == 0)
-            *p++ = separators.Thousand;
+            p = std::copy(thousand.begin(), thousand.end(), p);
         *p++ = digit(k);
     }
     if (decimals == 0)
         return;
-    *p++ = separators.Decimal;
+    p = std::copy(decimal.begin(), decimal.end(), p);
     for (std::size_t k = intCount; k < digits; ++k)
         *p++ = digit(k);
+}
+
+} // namespace
+
+void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
+                       const TSeparators &separators)
+{
+    AppendLegal<char16_t>(out, amount,
+                          std::u16string_view(&separators.Thousand, separators.Thousand ? 1 : 0),
+                          std::u16string_view(&separators.Decimal, 1));
+}
+
+void AppendLegalAmount(std::string &out, const TLegalAmount &amount, const TSeparators &separators)
+{
+    char thousand[4], decimal[4];
+    AppendLegal<char>(out, amount,
+                      std::string_view(thousand, separators.Thousand
+                                                     ? EncodeUtf8(separators.Thousand, thousand)
+                                                     : 0),
+                      std::string_view(decimal, EncodeUtf8(separators.Decimal, decimal)));
 }
 
 std::u16string FormatLegalAmount(const TLegalAmount &amount, const TSeparators &separators)

@@ -80,6 +80,8 @@ private:
 // without a sign when it is zero.
 void AppendLegalAmount(std::u16string &out, const TLegalAmount &amount,
                        const TSeparators &separators);
+// The same as UTF-8, as files are written, without a UTF-16 text in between.
+void AppendLegalAmount(std::string &out, const TLegalAmount &amount, const TSeparators &separators);
 // The exact value in the general form of the window's hint (AppendGeneralDigits).
 void AppendSignificant(std::u16string &out, const TLegalConversion::TSignificant &value,
                        int precision, const TSeparators &separators);

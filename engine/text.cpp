@@ -210,23 +210,37 @@ void AppendUtf8(std::string &out, std::u16string_view text)
             continue;
         }
         if (cp >= 0xD800 && cp <= 0xDBFF && k + 1 < text.size() && text[k + 1] >= 0xDC00 &&
-            text[k + 1] <= 0xDFFF) {
+            text[k + 1] <= 0xDFFF)
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++k] - 0xDC00);
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = Replacement;
-        }
-        if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-        }
-        out += char(0x80 | (cp & 0x3F));
+        char bytes[4];
+        out.append(bytes, EncodeUtf8(cp, bytes));
     }
+}
+
+std::size_t EncodeUtf8(char32_t cp, char *bytes)
+{
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+        cp = Replacement;
+    if (cp < 0x80) {
+        bytes[0] = char(cp);
+        return 1;
+    }
+    std::size_t n;
+    if (cp < 0x800) {
+        bytes[0] = char(0xC0 | (cp >> 6));
+        n = 2;
+    } else if (cp < 0x10000) {
+        bytes[0] = char(0xE0 | (cp >> 12));
+        bytes[1] = char(0x80 | ((cp >> 6) & 0x3F));
+        n = 3;
+    } else {
+        bytes[0] = char(0xF0 | (cp >> 18));
+        bytes[1] = char(0x80 | ((cp >> 12) & 0x3F));
+        bytes[2] = char(0x80 | ((cp >> 6) & 0x3F));
+        n = 4;
+    }
+    bytes[n - 1] = char(0x80 | (cp & 0x3F));
+    return n;
 }
 
 std::string ToUtf8(std::u16string_view text)

@@ -20,6 +20,9 @@ std::size_t Utf16Length(std::string_view utf8);
 
 // UTF-16 to UTF-8, appended; a lone surrogate becomes U+FFFD.
 void AppendUtf8(std::string &out, std::u16string_view text);
+// One character as UTF-8 into bytes (room for four); the number of bytes. A surrogate half
+// alone is U+FFFD.
+std::size_t EncodeUtf8(char32_t character, char *bytes);
 std::string ToUtf8(std::u16string_view text);
 
 // The length of the valid UTF-8 sequence that starts at text[k], or 0 when none does.

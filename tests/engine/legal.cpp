@@ -534,6 +534,35 @@ TEST(Legal, SubUnitsAndExactFigures)
               "41.405.615.493.254.134.814.895.529.496,90");
 }
 
+TEST(Legal, TheFigureAsUtf8WithAnyMarks)
+{
+    // A locale's marks need not be ASCII: a narrow no-break space groups, a momayyez (U+066B)
+    // separates the decimals; without a thousands mark nothing is grouped.
+    struct Row {
+        const char *Units;
+        int Decimals;
+        bool Negative;
+        TSeparators Marks;
+        const char *Expected;
+    };
+    const Row rows[] = {
+        {"123456789", 2, true, {u',', u'\u202F'}, "-1\u202F234\u202F567,89"},
+        {"5", 2, false, {u'\u066B', u'.'}, "0\u066B05"},
+        {"1936", 0, false, {u',', u'.'}, "1.936"},
+        {"123456", 2, false, {u'.', 0}, "1234.56"},
+    };
+    for (const Row &row : rows) {
+        TLegalAmount amount;
+        amount.Units = row.Units;
+        amount.Decimals = row.Decimals;
+        amount.Negative = row.Negative;
+        std::string utf8 = "x";
+        AppendLegalAmount(utf8, amount, row.Marks);
+        EXPECT_EQ(utf8, std::string("x") + row.Expected);
+        EXPECT_EQ(ToUtf8(FormatLegalAmount(amount, row.Marks)), row.Expected);
+    }
+}
+
 TEST(Legal, EuroDecimalsFrom3To10)
 {
     for (const int n : {-1, 1, 2, 11})

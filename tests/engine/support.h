@@ -36,7 +36,14 @@ inline std::string Converted(const char *typed, const char *from, const char *to
         Zelvar::AppendUtf8(failed, converter.Message());
         return failed;
     }
-    return Zelvar::ToUtf8(general ? converter.GeneralText() : converter.Text());
+    const std::string text = Zelvar::ToUtf8(general ? converter.GeneralText() : converter.Text());
+    if (!general) {
+        // Written as UTF-8 directly, as files are, after what stands there: the same.
+        std::string direct = "ab";
+        converter.AppendText(direct);
+        EXPECT_EQ(direct, "ab" + text) << typed << " " << from << " > " << to;
+    }
+    return text;
 }
 
 inline Zelvar::TAmountOptions LegalGerman(int euroDecimals = 0)
