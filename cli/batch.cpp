@@ -72,11 +72,25 @@ TBatch::TBatch(const TOptions &options, TOutput &out, TErrors &errors, TReaderLi
 {
 }
 
-void TBatch::Fail(std::uint64_t line, std::string_view message)
+std::string &TBatch::LineMessage(std::uint64_t line)
 {
     // Put together in a buffer kept from message to message: a run may refuse every line.
-    FLine.assign("zelvar-convert: ").append(FName).append(":").append(std::to_string(line));
-    FLine.append(": ").append(message);
+    return FLine.assign("zelvar-convert: ")
+        .append(FName)
+        .append(":")
+        .append(std::to_string(line))
+        .append(": ");
+}
+
+void TBatch::Fail(std::uint64_t line, std::string_view message)
+{
+    FErrors.Line(LineMessage(line).append(message));
+    FFailed = true;
+}
+
+void TBatch::Fail(std::uint64_t line, const TLineConverter &converter)
+{
+    converter.AppendMessage(LineMessage(line));
     FErrors.Line(FLine);
     FFailed = true;
 }
@@ -200,7 +214,7 @@ void TBatch::ConvertLine(std::uint64_t line, std::string_view record)
     if (FConverter.Convert(record))
         FConverter.AppendText(FOut.Buffer(), FOptions.General);
     else
-        Fail(line, FConverter.Message());
+        Fail(line, FConverter);
 }
 
 void TBatch::AppendFigures(TLineConverter &converter)
@@ -374,7 +388,7 @@ TBatch::TRow TBatch::ConvertRow(const TReader &reader, bool &headerPending)
             FieldValue(fields[std::size_t(FColumn)].In(record), delimiter, FScratch);
         blank = IsBlank<char>(value);
         if (!blank && (converter = RowConverter(reader)) && !converter->Convert(value)) {
-            Fail(reader.Line(), converter->Message());
+            Fail(reader.Line(), *converter);
             converter = nullptr;
         }
     }

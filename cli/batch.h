@@ -47,7 +47,11 @@ public:
 
 private:
     enum class TRow { Done, SkipInput, StopRun };
+    // "zelvar-convert: NAME:LINE: " in the buffer for messages, to be completed.
+    std::string &LineMessage(std::uint64_t line);
     void Fail(std::uint64_t line, std::string_view message);
+    // The converter's refusal of the line; a file may have one on every line.
+    void Fail(std::uint64_t line, const TLineConverter &converter);
     void ConvertLine(std::uint64_t line, std::string_view record);
     TRow ConvertRow(const TReader &reader, bool &headerPending);
     // Finds the named columns in the header; false (reported) when one is missing or twice.

@@ -36,6 +36,7 @@ public:
     }
 
     std::string Message() const { return Zelvar::ToUtf8(FConverter.Message()); }
+    void AppendMessage(std::string &out) const { Zelvar::AppendUtf8(out, FConverter.Message()); }
 
 private:
     Zelvar::TAmountConverter FConverter;

@@ -196,22 +196,23 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
 
 void AppendUtf8(std::string &out, std::u16string_view text)
 {
-    std::size_t ascii = 0;
-    while (ascii < text.size() && text[ascii] < 0x80)
-        ++ascii;
-    const std::size_t at = out.size();
-    out.resize(at + ascii);
-    std::transform(text.begin(), text.begin() + std::ptrdiff_t(ascii),
-                   out.begin() + std::ptrdiff_t(at), [](char16_t c) { return char(c); });
-    for (std::size_t k = ascii; k < text.size(); ++k) {
-        char32_t cp = text[k];
-        if (cp < 0x80) {
-            out += char(cp);
+    for (std::size_t k = 0; k < text.size();) {
+        // ASCII, most of every text (a German message too), narrowed a run at a time.
+        std::size_t ascii = k;
+        while (ascii < text.size() && text[ascii] < 0x80)
+            ++ascii;
+        if (ascii > k) {
+            const std::size_t at = out.size();
+            out.resize(at + (ascii - k));
+            std::transform(text.begin() + std::ptrdiff_t(k), text.begin() + std::ptrdiff_t(ascii),
+                           out.begin() + std::ptrdiff_t(at), [](char16_t c) { return char(c); });
+            k = ascii;
             continue;
         }
-        if (cp >= 0xD800 && cp <= 0xDBFF && k + 1 < text.size() && text[k + 1] >= 0xDC00 &&
-            text[k + 1] <= 0xDFFF)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++k] - 0xDC00);
+        char32_t cp = text[k++];
+        if (cp >= 0xD800 && cp <= 0xDBFF && k < text.size() && text[k] >= 0xDC00 &&
+            text[k] <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[k++] - 0xDC00);
         char bytes[4];
         out.append(bytes, EncodeUtf8(cp, bytes));
     }
