@@ -227,30 +227,31 @@ void CheckBatch(std::string_view input, std::size_t cut, bool failAtCut, TReader
 }
 
 // The beginning of an input up to a cut, where it pauses as the page's first part does; then
-// either its end or the rest of the input.
+// either its end or the rest of the input, each in pieces of three bytes.
 class TUpToCut final : public TSource
 {
 public:
-    TUpToCut(std::string_view bytes, std::size_t cut) : FBytes(bytes), FLimit(cut) {}
+    TUpToCut(std::string_view bytes, std::size_t cut)
+        : FBeginning(bytes.substr(0, cut), 3), FRest(bytes.substr(cut), 3)
+    {
+    }
     void Go(bool rest)
     {
-        FLimit = rest ? FBytes.size() : FLimit;
         FEnd = true;
+        FRestToo = rest;
     }
-    ssize_t Read(char *buffer, std::size_t size, int &) override
+    ssize_t Read(char *buffer, std::size_t size, int &error) override
     {
-        const std::size_t n = std::min({size, std::size_t(3), FLimit - FAt});
-        if (n == 0)
-            return FEnd ? 0 : Paused;
-        std::copy_n(FBytes.data() + FAt, n, buffer);
-        FAt += n;
-        return ssize_t(n);
+        if (const ssize_t n = FBeginning.Read(buffer, size, error); n != 0)
+            return n;
+        if (!FEnd)
+            return Paused;
+        return FRestToo ? FRest.Read(buffer, size, error) : 0;
     }
 
 private:
-    std::string_view FBytes;
-    std::size_t FLimit, FAt = 0;
-    bool FEnd = false;
+    TPieces FBeginning, FRest;
+    bool FEnd = false, FRestToo = false;
 };
 
 void CheckCut(std::string_view input, bool csv, char delimiter, bool header, int column,
