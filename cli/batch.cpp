@@ -5,6 +5,7 @@
 
 #include "engine/extended.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <unistd.h>
 #include <vector>

@@ -4,6 +4,8 @@
 #include "cli/options.h"
 
 #include "engine/currencies.h"
+#include "engine/text.h"
+#include "engine/writing.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,6 +67,21 @@ std::string UnknownCurrency(std::string_view code)
     for (const TCurrency &currency : Currencies())
         known += (known.empty() ? "" : ", ") + std::string(currency.Code);
     return "Unbekannte Währung: " + std::string(code) + " (bekannt: " + known + ")";
+}
+
+// FROM or TO: an ISO code, or a sign or name as people write it ("DM", "Mark", "€", "Euro").
+// A sign or name that several currencies were written with ("Pfund", "F") is refused, naming
+// them.
+std::optional<TUsageError> NameCurrency(std::string_view text, const TCurrency *&currency)
+{
+    const TCurrencySet named = NamedCurrencies(text);
+    currency = OnlyCurrency(named);
+    if (currency)
+        return std::nullopt;
+    if (named)
+        return TUsageError{"Mehrdeutige Währung: „" + std::string(text) + "“ war " +
+                           ToUtf8(CurrencyList(named)) + "; bitte den Code angeben"};
+    return TUsageError{UnknownCurrency(text)};
 }
 
 const option *OptionWithId(int id)
@@ -261,22 +278,21 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
                                                    : "Zu viele Argumente."};
         o.Mode = TMode::All;
         o.Amount = operands[0];
-        o.From = FindCurrency(operands[1]);
-        if (!o.From)
-            return TUsageError{UnknownCurrency(operands[1])};
+        if (auto error = NameCurrency(operands[1], o.From))
+            return *error;
         return o;
     }
 
     if (operands.empty())
         return TUsageError{"Zu wenige Argumente."};
     // A first operand that is a currency code starts a batch: FROM TO [FILE...].
-    if (const TCurrency *from = FindCurrency(operands[0])) {
+    if (NamedCurrencies(operands[0])) {
         if (operands.size() < 2)
             return TUsageError{"Zu wenige Argumente."};
-        o.From = from;
-        o.To = FindCurrency(operands[1]);
-        if (!o.To)
-            return TUsageError{UnknownCurrency(operands[1])};
+        if (auto error = NameCurrency(operands[0], o.From))
+            return *error;
+        if (auto error = NameCurrency(operands[1], o.To))
+            return *error;
         o.Inputs.insert(o.Inputs.end(), operands.begin() + 2, operands.end());
         o.Mode = csv ? TMode::Csv : TMode::Lines;
         return o;
@@ -290,17 +306,15 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
                    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
                });
     };
-    if (operands.size() == 2 && looksLikeCode(operands[0]) && FindCurrency(operands[1]))
+    if (operands.size() == 2 && looksLikeCode(operands[0]) && NamedCurrencies(operands[1]))
         return TUsageError{UnknownCurrency(operands[0])};
     if (operands.size() != 3)
         return TUsageError{operands.size() < 3 ? "Zu wenige Argumente." : "Zu viele Argumente."};
     o.Amount = operands[0];
-    o.From = FindCurrency(operands[1]);
-    if (!o.From)
-        return TUsageError{UnknownCurrency(operands[1])};
-    o.To = FindCurrency(operands[2]);
-    if (!o.To)
-        return TUsageError{UnknownCurrency(operands[2])};
+    if (auto error = NameCurrency(operands[1], o.From))
+        return *error;
+    if (auto error = NameCurrency(operands[2], o.To))
+        return *error;
     o.Mode = TMode::Single;
     return o;
 }

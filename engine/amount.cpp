@@ -8,6 +8,7 @@
 #include "engine/messages.h"
 #include "engine/numbertext.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <optional>
 #include <string_view>
@@ -50,7 +51,10 @@ TAmountConverter::TAmountConverter(const TCurrency &from, const TCurrency &to,
                                    const TAmountOptions &options)
     : FOptions(options), FSeparators(options.PlainOutput ? PlainSeparators : GermanSeparators),
       FLegal(from, to, options.EuroDecimals), FInputRate(TableRate(from)),
-      FOutputRate(TableRate(to)), FFrom(from)
+      FOutputRate(TableRate(to)), FFrom(from),
+      // "1,000" is a thousand where the comma grouped thousands: read whole, and perhaps refused.
+      FBareShortcut(options.Reading == TReading::German && options.Legal &&
+                    NotationOf(from).Group != u',')
 {
     FResult.Decimals = to.Decimals;
 }
@@ -76,15 +80,9 @@ bool TAmountConverter::Read(std::u16string_view typed)
             return true;
         }
     case TReading::German:
-        if (!ReadWrittenAmount(typed, FWritten, FRefusal))
+        // A mark of another currency is refused there: never converted as the wrong one.
+        if (!ReadWrittenAmount(typed, FWritten, FRefusal, &FFrom))
             return false;
-        // Never converted as the wrong currency.
-        if (FWritten.Currency && FWritten.Currency != &FFrom) {
-            FRefusal.Fault = TFault::Convert;
-            FRefusal.Message = OtherCurrencyText(typed, FWritten.Currency->Name,
-                                                 FWritten.Currency->Code, FFrom.Name, FFrom.Code);
-            return false;
-        }
         FDecimal = std::move(FWritten.Amount);
         break;
     case TReading::Plain:
@@ -141,7 +139,7 @@ bool TAmountConverter::ConvertRead()
 bool TAmountConverter::ConvertUtf8(std::string_view typed)
 {
     // Read as it stands, without widening it to UTF-16 first: a file's amounts are mostly so.
-    if (FOptions.Reading == TReading::German && FOptions.Legal && IsBareGermanAmount(typed)) {
+    if (FBareShortcut && IsBareGermanAmount(typed)) {
         if (std::optional<TDecimal> decimal = ParseNumberText(typed, ',')) {
             FDecimal = std::move(*decimal);
             return ConvertRead();

@@ -92,6 +92,7 @@ private:
     double FInputRate = 1, FOutputRate = 1;
     double FAmount = 0, FValue = 0;
     const TCurrency &FFrom;
+    bool FBareShortcut; // ConvertUtf8 may read digits with one comma as they stand
     TDecimal FDecimal;
     TLegalAmount FResult;
     mutable TLegalConversion::TSignificant FExact; // a buffer for the general text

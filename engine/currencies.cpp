@@ -3,8 +3,6 @@
 
 #include "engine/currencies.h"
 
-#include "engine/text.h"
-
 #include <algorithm>
 #include <array>
 
@@ -45,70 +43,6 @@ constexpr std::array<TCurrency, 22> Table{{
     {"BGN", "Bulgarischer Lew", "1,95583", "2026-01-01", 2},
 }};
 
-// The signs written beside amounts, each with its currency's code. Only signs that name one
-// currency of the table: "£" and "kr" name several and are left out.
-struct TSign {
-    std::u16string_view Text;
-    std::string_view Code;
-};
-constexpr TSign Signs[] = {
-    {u"€", "EUR"},    {u"DM", "DEM"},   {u"bfr", "BEF"},  {u"FB", "BEF"},  {u"BF", "BEF"},
-    {u"Pts", "ESP"},  {u"Pta", "ESP"},  {u"Ptas", "ESP"}, {u"₧", "ESP"},   {u"FF", "FRF"},
-    {u"IR£", "IEP"},  {u"Lit.", "ITL"}, {u"Lit", "ITL"},  {u"₤", "ITL"},   {u"lfr", "LUF"},
-    {u"hfl", "NLG"},  {u"fl.", "NLG"},  {u"ƒ", "NLG"},    {u"öS", "ATS"},  {u"ÖS", "ATS"},
-    {u"Esc.", "PTE"}, {u"Esc", "PTE"},  {u"mk", "FIM"},   {u"Fmk", "FIM"}, {u"Dr.", "GRD"},
-    {u"Δρχ.", "GRD"}, {u"₯", "GRD"},    {u"C£", "CYP"},   {u"£C", "CYP"},  {u"Lm", "MTL"},
-    {u"Sk", "SKK"},   {u"Ls", "LVL"},   {u"Lt", "LTL"},   {u"kn", "HRK"},  {u"лв.", "BGN"},
-    {u"лв", "BGN"},
-};
-
-constexpr std::size_t MaxMarkLength = 4;
-
-// The ASCII characters (upper case) that a sign begins or ends with, for a quick refusal.
-constexpr auto SignEdges(bool last)
-{
-    std::array<bool, 128> edges{};
-    for (const TSign &sign : Signs) {
-        char16_t c = last ? sign.Text.back() : sign.Text.front();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - u'a' + u'A');
-        if (c < 128)
-            edges[c] = true;
-    }
-    return edges;
-}
-constexpr std::array<bool, 128> SignFirstChars = SignEdges(false), SignLastChars = SignEdges(true);
-static_assert(std::all_of(std::begin(Signs), std::end(Signs),
-                          [](const TSign &sign) { return sign.Text.size() <= MaxMarkLength; }));
-
-bool IsAsciiLetter(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-char16_t Upper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
-}
-
-// ASCII letters in either case, every other character exactly.
-template <class Char> bool SameMark(std::u16string_view text, std::basic_string_view<Char> mark)
-{
-    if (text.size() != mark.size())
-        return false;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (Upper(text[k]) != Upper(char16_t(mark[k])))
-            return false;
-    return true;
-}
-
-// A letter of any script, as far as marks go: the ones next to a mark would make it part of a
-// word ("DMark", "Lita"). Digits, blanks, signs and brackets are not.
-bool IsLetter(char16_t c)
-{
-    return IsAsciiLetter(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000);
-}
-
 bool SameCode(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -141,65 +75,6 @@ const TCurrency *FindCurrency(std::string_view code)
         if (SameCode(code, currency.Code))
             return &currency;
     return nullptr;
-}
-
-const TCurrency *FindCurrencySign(std::u16string_view text)
-{
-    if (text.size() == 3 && std::all_of(text.begin(), text.end(), IsAsciiLetter)) {
-        const char code[3] = {char(text[0]), char(text[1]), char(text[2])};
-        if (const TCurrency *currency = FindCurrency(std::string_view(code, 3)))
-            return currency;
-    }
-    for (const TSign &sign : Signs)
-        if (SameMark(text, sign.Text))
-            return FindCurrency(sign.Code);
-    return nullptr;
-}
-
-const TCurrency *FindCurrencySign(std::string_view utf8)
-{
-    // No sign is longer than a few characters; a long text is none without converting it.
-    if (utf8.size() > 16)
-        return nullptr;
-    return FindCurrencySign(std::u16string_view(Utf8ToUtf16(utf8)));
-}
-
-TCurrencyMark CurrencyMarkAt(std::u16string_view text, bool atEnd)
-{
-    const auto part = [&](std::size_t length) {
-        return atEnd ? text.substr(text.size() - length) : text.substr(0, length);
-    };
-    // The mark stands apart from a neighbouring word.
-    const auto standsApart = [&](std::size_t length) {
-        return length == text.size() ||
-               !IsLetter(atEnd ? text[text.size() - length - 1] : text[length]);
-    };
-    // The longest that stands apart: "Lit." before "Lit". One pass over the signs and one look
-    // at a code, as most texts that reach here are no amount at all and should cost little.
-    TCurrencyMark mark;
-    if (text.empty())
-        return mark;
-    const char16_t edge = Upper(atEnd ? text.back() : text.front());
-    // A digit, a blank or a letter no sign begins (ends) with: no sign at all.
-    const auto &edges = atEnd ? SignLastChars : SignFirstChars;
-    if (edge >= 128 || edges[edge]) {
-        for (const TSign &sign : Signs) {
-            const std::size_t length = sign.Text.size();
-            if (Upper(atEnd ? sign.Text.back() : sign.Text.front()) == edge &&
-                length > mark.Length && length <= text.size() &&
-                SameMark(part(length), sign.Text) && standsApart(length))
-                mark = {FindCurrency(sign.Code), length};
-        }
-    }
-    if (mark.Length < 3 && text.size() >= 3) {
-        const std::u16string_view code = part(3);
-        if (std::all_of(code.begin(), code.end(), IsAsciiLetter) && standsApart(3)) {
-            const char ascii[3] = {char(code[0]), char(code[1]), char(code[2])};
-            if (const TCurrency *currency = FindCurrency(std::string_view(ascii, 3)))
-                mark = {currency, 3};
-        }
-    }
-    return mark;
 }
 
 } // namespace Zelvar

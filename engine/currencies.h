@@ -32,19 +32,4 @@ const TCurrency &Euro();
 // franc, is taken as LUF. nullptr for an unknown code.
 const TCurrency *FindCurrency(std::string_view code);
 
-// A currency as written beside an amount: its ISO code (LXG too), or a sign people use for
-// it ("€", "DM", "öS", "Lit.", "лв."). ASCII letters match in either case, others exactly.
-struct TCurrencyMark {
-    const TCurrency *Currency = nullptr; // nullptr: no mark
-    std::size_t Length = 0;              // UTF-16 code units of the mark
-};
-
-// The currency of a whole text that is a code or a sign; nullptr otherwise.
-const TCurrency *FindCurrencySign(std::u16string_view text);
-const TCurrency *FindCurrencySign(std::string_view utf8);
-
-// The longest code or sign that text starts with (or, with atEnd, ends with) and that stands
-// apart from the rest of it: not followed (preceded) by a letter, so that "DMark" names nothing.
-TCurrencyMark CurrencyMarkAt(std::u16string_view text, bool atEnd);
-
 } // namespace Zelvar

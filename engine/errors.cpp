@@ -89,12 +89,15 @@ std::u16string NotAnAmountText(std::u16string_view text)
 }
 
 std::u16string MisplacedSeparatorText(std::u16string_view text, std::size_t position,
-                                      char16_t separator)
+                                      char16_t separator, char16_t decimal)
 {
     std::u16string out = NotAnAmount(text);
     switch (separator) {
     case u'.':
         out += u"Der Punkt";
+        break;
+    case u',':
+        out += u"Das Komma";
         break;
     case u' ':
         out += u"Das Leerzeichen";
@@ -111,7 +114,8 @@ std::u16string MisplacedSeparatorText(std::u16string_view text, std::size_t posi
     }
     out += u" an Stelle ";
     AppendGrouped(out, position);
-    out += u" trennt keine Tausendergruppen; das Dezimalzeichen ist das Komma";
+    out += u" trennt keine Tausendergruppen; das Dezimalzeichen ist ";
+    out += decimal == u',' ? u"das Komma" : decimal == u'.' ? u"der Punkt" : u"das „$“";
     return out;
 }
 
@@ -138,6 +142,63 @@ std::u16string TwoSignsText(std::u16string_view text)
 {
     std::u16string out = NotAnAmount(text);
     out += u"Er hat zwei Vorzeichen";
+    return out;
+}
+
+std::u16string NoDigitText(std::u16string_view text)
+{
+    std::u16string out = NotAnAmount(text);
+    out += u"Er hat keine Ziffer";
+    return out;
+}
+
+std::u16string ExponentWithoutDigitsText(std::u16string_view text, char16_t mark)
+{
+    std::u16string out = NotAnAmount(text);
+    out += u"Nach dem Exponentenzeichen „";
+    out += mark;
+    out += u"“ fehlen die Ziffern";
+    return out;
+}
+
+std::u16string AmbiguousText(std::u16string_view text, std::u16string_view german,
+                             std::u16string_view own, std::u16string_view where,
+                             std::u16string_view sign)
+{
+    std::u16string out;
+    out.reserve(text.size() + 160);
+    out += u'\'';
+    out += text;
+    out += u"' ist mehrdeutig: deutsch geschrieben ";
+    out += german;
+    out += u", wie ";
+    out += where;
+    out += u" geschrieben ";
+    out += own;
+    out += u"; eindeutig mit „";
+    out += sign;
+    out += u"“ davor oder ohne Tausendertrennzeichen";
+    return out;
+}
+
+std::u16string SeveralCurrenciesText(std::u16string_view text, std::u16string_view candidates,
+                                     std::u16string_view fromName, std::u16string_view fromCode)
+{
+    std::u16string out;
+    out.reserve(text.size() + 200);
+    out += u'\'';
+    out += text;
+    out += u"' ist ein Betrag in ";
+    out += candidates;
+    if (fromCode.empty()) {
+        out += u"; welche, sagt der Code";
+        return out;
+    }
+    out += u"; umgerechnet wird aus ";
+    out += fromName;
+    out += u" (";
+    out += fromCode;
+    out += u')';
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/messages.h"
 #include "engine/numbertext.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,6 +66,12 @@ bool IsSign(char16_t c)
     return c == u'+' || c == u'-' || c == u'\u2212';
 }
 
+// Before the number, a typeset en dash is a minus too ("–1.234,56").
+bool IsLeadingSign(char16_t c)
+{
+    return IsSign(c) || c == u'\u2013';
+}
+
 // The position of text[index] for a message, counted in characters from 1.
 std::size_t PositionOf(std::u16string_view text, std::size_t index)
 {
@@ -76,14 +83,24 @@ std::size_t PositionOf(std::u16string_view text, std::size_t index)
     return position;
 }
 
+// The marks of a number as one reading takes them: the German way (a decimal comma, thousands
+// grouped by a dot, a blank or an apostrophe) or a country's own (engine/writing.h).
+struct TNumberMarks {
+    char16_t Decimal = u',';
+    char16_t Group = 0; // 0: the German separators
+    bool IsGroup(char16_t c) const { return Group == 0 ? IsSeparator(c) : c == Group; }
+};
+constexpr TNumberMarks GermanMarks{};
+
 // The grouping of the number text[begin, end) (no sign, no mark), once it has read as a
 // number without its separators. One kind of separator; the first group has 1 to 3 digits and
 // no leading zero, every later one exactly 3; none after the integer part; no exponent.
-bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end, TRefusal &refusal)
+bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end,
+                   const TNumberMarks &marks, TRefusal &refusal)
 {
     std::size_t firstAt = std::u16string_view::npos;
     for (std::size_t k = begin; k < end; ++k) {
-        if (!IsSeparator(text[k]))
+        if (!marks.IsGroup(text[k]))
             continue;
         if (firstAt == std::u16string_view::npos)
             firstAt = k;
@@ -95,7 +112,8 @@ bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end,
         return true;
     const char16_t separator = text[firstAt];
     const auto refuseAt = [&](std::size_t k) {
-        return Refuse(refusal, MisplacedSeparatorText(text, PositionOf(text, k), separator));
+        return Refuse(refusal,
+                      MisplacedSeparatorText(text, PositionOf(text, k), separator, marks.Decimal));
     };
 
     std::size_t i = begin;
@@ -128,9 +146,127 @@ bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end,
     return true;
 }
 
-bool ReadWritten(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal)
+// The grammar lets a number be a lone decimal mark or end in an exponent mark ("," and "1E-"
+// are zero and one there); an amount needs a digit, and an exponent mark its digits. False,
+// with the refusal quoting `text`, when `number` lacks them.
+bool HasItsDigits(std::u16string_view number, std::u16string_view text, TRefusal &refusal)
 {
-    const TCurrency *currency = nullptr;
+    std::size_t exponentAt = number.find_first_of(u"Ee");
+    const std::u16string_view mantissa = number.substr(0, exponentAt);
+    if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit))
+        return Refuse(refusal, NoDigitText(text));
+    if (exponentAt == std::u16string_view::npos)
+        return true;
+    std::u16string_view exponent = number.substr(exponentAt + 1);
+    if (!exponent.empty() && (exponent.front() == u'+' || exponent.front() == u'-'))
+        exponent.remove_prefix(1);
+    if (exponent.empty() || !IsDigit(exponent.front()))
+        return Refuse(refusal, ExponentWithoutDigitsText(text, number[exponentAt]));
+    return true;
+}
+
+// The cifrão stood between escudos and centavos: "1$50", "1.234$50", "100$00".
+bool HasCifrao(std::u16string_view number)
+{
+    const std::size_t n = number.size();
+    return n >= 4 && number[n - 3] == u'$' && IsDigit(number[n - 4]) && IsDigit(number[n - 2]) &&
+           IsDigit(number[n - 1]);
+}
+
+// The number text[b, e) (no sign, no mark) by the reading's marks. Its value's sign is left to
+// the caller.
+bool ReadNumber(std::u16string_view text, std::size_t b, std::size_t e, const TNumberMarks &marks,
+                TDecimal &out, TRefusal &refusal)
+{
+    // The number without its separators must be in the window's grammar first: a text that is
+    // no number either way gets the general message, one that only misplaces a separator is
+    // told which.
+    const std::u16string_view number = text.substr(b, e - b);
+    const bool grouped =
+        std::any_of(number.begin(), number.end(), [&](char16_t c) { return marks.IsGroup(c); });
+    std::u16string digits;
+    if (grouped) {
+        digits.reserve(number.size());
+        for (const char16_t c : number)
+            if (!marks.IsGroup(c))
+                digits += c;
+    }
+    const std::u16string_view ungrouped = grouped ? std::u16string_view(digits) : number;
+    if (ungrouped.empty() || IsSign(ungrouped[0]))
+        return Refuse(refusal, NotAnAmountText(text));
+    std::optional<TDecimal> decimal = ParseNumberText(ungrouped, marks.Decimal);
+    if (!decimal || (marks.Decimal == u'$' && ungrouped.find(u'$') != std::u16string_view::npos &&
+                     !HasCifrao(ungrouped)))
+        return Refuse(refusal, NotAnAmountText(text));
+    if (!HasItsDigits(ungrouped, text, refusal))
+        return false;
+    if (grouped && !CheckGrouping(text, b, e, marks, refusal))
+        return false;
+    out = std::move(*decimal);
+    return true;
+}
+
+bool SameValue(const TDecimal &a, const TDecimal &b)
+{
+    // Both without leading or trailing zeros (ParseNumberText); zero has no digits.
+    return a.Digits == b.Digits && (a.Digits.empty() || a.Exponent == b.Exponent);
+}
+
+// A value as the ambiguity's message shows it: German decimals, no grouping, no sign ("1000",
+// "1,234").
+std::u16string Shown(const TDecimal &d)
+{
+    std::string digits = d.Digits.empty() ? "0" : d.Digits;
+    std::u16string out;
+    if (d.Exponent >= 0) {
+        digits.append(std::size_t(d.Exponent), '0');
+        out.assign(digits.begin(), digits.end());
+        return out;
+    }
+    const std::size_t decimals = std::size_t(-d.Exponent);
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    out.assign(digits.begin(), digits.end() - std::ptrdiff_t(decimals));
+    out += u',';
+    out.append(digits.end() - std::ptrdiff_t(decimals), digits.end());
+    return out;
+}
+
+// The number text[b, e) of an amount in `currency` (nullptr: unknown), read the German way and,
+// where the currency's country wrote amounts otherwise, its way too. Where both read it with
+// different values, a national sign beside it (`national`) settles it for the country's way;
+// without one the text is refused with both readings, never guessed at.
+bool ReadNumberOf(std::u16string_view text, std::size_t b, std::size_t e, const TCurrency *currency,
+                  bool national, TDecimal &out, TRefusal &refusal)
+{
+    const TNotation *notation = currency ? &NotationOf(*currency) : nullptr;
+    if (!notation || IsGermanNotation(*notation))
+        return ReadNumber(text, b, e, GermanMarks, out, refusal);
+    TDecimal german, own;
+    TRefusal germanRefusal, ownRefusal;
+    const bool byGerman = ReadNumber(text, b, e, GermanMarks, german, germanRefusal);
+    const bool byOwn =
+        ReadNumber(text, b, e, {notation->Decimal, notation->Group}, own, ownRefusal);
+    if (byGerman && byOwn && !SameValue(german, own) && !national)
+        return Refuse(refusal, AmbiguousText(text, Shown(german), Shown(own), notation->Where,
+                                             notation->Sign));
+    if (byOwn && (national || !byGerman)) {
+        out = std::move(own);
+        return true;
+    }
+    if (byGerman) {
+        out = std::move(german);
+        return true;
+    }
+    refusal = std::move(national ? ownRefusal : germanRefusal);
+    return false;
+}
+
+bool ReadWritten(std::u16string_view text, const TCurrency *from, TMatch match, TWrittenAmount &out,
+                 TRefusal &refusal)
+{
+    TCurrencySet named = 0;
+    bool national = false;
     std::size_t b = 0, e = text.size();
     const auto trim = [&] {
         while (b < e && IsOuterBlank(text[b]))
@@ -153,68 +289,76 @@ bool ReadWritten(std::u16string_view text, TWrittenAmount &out, TRefusal &refusa
             continue;
         }
         // A mark stands at an end that is no digit: most amounts are looked at no further.
-        if (currency || v.empty() || (IsDigit(v.front()) && IsDigit(v.back())))
+        if (named || v.empty() || (IsDigit(v.front()) && IsDigit(v.back())))
             break;
         std::size_t skip = 0;
-        if (v.size() > 1 && IsSign(v[0])) {
+        if (v.size() > 1 && IsLeadingSign(v[0])) {
             skip = 1;
             while (skip < v.size() && IsOuterBlank(v[skip]))
                 ++skip;
         }
-        if (const TCurrencyMark m = CurrencyMarkAt(v.substr(skip), false); m.Currency) {
-            currency = m.Currency;
+        if (const TCurrencyMark m = CurrencyMarkAt(v.substr(skip), false, match); m.Currencies) {
+            named = m.Currencies;
+            national = m.National;
             markSign = skip > 0 ? v[0] : 0;
             b += skip + m.Length;
             trim();
             continue;
         }
-        if (const TCurrencyMark m = CurrencyMarkAt(v, true); m.Currency) {
-            currency = m.Currency;
+        if (const TCurrencyMark m = CurrencyMarkAt(v, true, match); m.Currencies) {
+            named = m.Currencies;
+            national = m.National;
             e -= m.Length;
             trim();
             continue;
         }
         break;
     }
-    // "100,-" is 100,00; otherwise a trailing minus makes it negative.
+    // "100,-" and the Austrian "100,--" are 100,00; otherwise a trailing minus, also after a
+    // blank ("1.234,56 -"), makes it negative.
     bool trailingMinus = false;
-    if (e - b >= 2 && text[e - 2] == u',' && (text[e - 1] == u'-' || text[e - 1] == u'\u2013')) {
+    if (e - b >= 3 && text[e - 3] == u',' && text[e - 2] == u'-' && text[e - 1] == u'-') {
+        e -= 2;
+    } else if (e - b >= 2 && text[e - 2] == u',' &&
+               (text[e - 1] == u'-' || text[e - 1] == u'\u2013')) {
         --e;
     } else if (e - b >= 2 && (text[e - 1] == u'-' || text[e - 1] == u'\u2212')) {
         trailingMinus = true;
         --e;
+        while (e > b && IsOuterBlank(text[e - 1]))
+            --e;
     }
     char16_t sign = markSign;
-    if (b < e && IsSign(text[b])) {
+    if (b < e && IsLeadingSign(text[b])) {
         if (sign != 0)
             return Refuse(refusal, TwoSignsText(text));
         sign = text[b++];
     }
     if (int(sign != 0) + int(bracketed) + int(trailingMinus) > 1)
         return Refuse(refusal, TwoSignsText(text));
-
-    // The number without its separators must be in the window's grammar first: a text that is
-    // no number either way gets the general message, one that only misplaces a separator is
-    // told which.
-    const std::u16string_view number = text.substr(b, e - b);
-    const bool grouped = std::any_of(number.begin(), number.end(), IsSeparator);
-    std::u16string digits;
-    if (grouped) {
-        digits.reserve(number.size());
-        for (const char16_t c : number)
-            if (!IsSeparator(c))
-                digits += c;
+    // The cifrão is the escudo's sign as much as its decimal mark.
+    if (!named && HasCifrao(text.substr(b, e - b))) {
+        named = SetOf(*FindCurrency("PTE"));
+        national = true;
     }
-    const std::u16string_view ungrouped = grouped ? std::u16string_view(digits) : number;
-    if (ungrouped.empty() || IsSign(ungrouped[0]))
-        return Refuse(refusal, NotAnAmountText(text));
-    std::optional<TDecimal> decimal = ParseNumberText(ungrouped, u',');
-    if (!decimal)
-        return Refuse(refusal, NotAnAmountText(text));
-    if (grouped && !CheckGrouping(text, b, e, refusal))
+
+    // The currency the amount is in: the one its mark names, or, for a mark that several
+    // currencies were written with, the one converted from if it is among them.
+    const TCurrency *currency = OnlyCurrency(named);
+    if (named && from && Contains(named, *from))
+        currency = from;
+    if (named && !currency)
+        return Refuse(refusal, SeveralCurrenciesText(text, CurrencyList(named),
+                                                     from ? Utf8ToUtf16(from->Name) : u"",
+                                                     from ? Utf8ToUtf16(from->Code) : u""));
+    if (!ReadNumberOf(text, b, e, named ? currency : from, national, out.Amount, refusal))
         return false;
-    decimal->Negative = sign == u'-' || sign == u'\u2212' || bracketed || trailingMinus;
-    out.Amount = std::move(*decimal);
+    // Never converted as the wrong currency.
+    if (currency && from && currency != from)
+        return Refuse(refusal, OtherCurrencyText(text, currency->Name, currency->Code, from->Name,
+                                                 from->Code));
+    out.Amount.Negative =
+        sign == u'-' || sign == u'\u2212' || sign == u'\u2013' || bracketed || trailingMinus;
     out.Currency = currency;
     return true;
 }
@@ -222,6 +366,8 @@ bool ReadWritten(std::u16string_view text, TWrittenAmount &out, TRefusal &refusa
 bool ReadPlain(std::u16string_view text, TDecimal &out, TRefusal &refusal)
 {
     if (std::optional<TDecimal> decimal = ParseNumberText(text, u'.')) {
+        if (!HasItsDigits(text, text, refusal))
+            return false;
         out = std::move(*decimal);
         return true;
     }
@@ -268,16 +414,17 @@ bool TooLong(std::u16string_view text, TRefusal &refusal)
 
 } // namespace
 
-bool ReadWrittenAmount(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal)
+bool ReadWrittenAmount(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal,
+                       const TCurrency *from, TMatch match)
 {
-    return !TooLong(text, refusal) && ReadWritten(text, out, refusal);
+    return !TooLong(text, refusal) && ReadWritten(text, from, match, out, refusal);
 }
 
-TWrittenAmount ReadWrittenAmount(std::u16string_view text)
+TWrittenAmount ReadWrittenAmount(std::u16string_view text, const TCurrency *from, TMatch match)
 {
     TWrittenAmount out;
     TRefusal refusal;
-    if (!ReadWrittenAmount(text, out, refusal))
+    if (!ReadWrittenAmount(text, out, refusal, from, match))
         Throw(refusal);
     return out;
 }
@@ -289,7 +436,7 @@ bool ReadAmount(std::u16string_view text, TReading reading, TDecimal &out, TRefu
     switch (reading) {
     case TReading::German: {
         TWrittenAmount written;
-        if (!ReadWritten(text, written, refusal))
+        if (!ReadWritten(text, nullptr, TMatch::Folded, written, refusal))
             return false;
         out = std::move(written.Amount);
         return true;

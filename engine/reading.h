@@ -9,6 +9,7 @@
 #include "engine/currencies.h"
 #include "engine/errors.h"
 #include "engine/extended.h"
+#include "engine/writing.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,12 +23,14 @@ enum class TReading {
     // the decimal mark; thousands are grouped by '.', a blank (U+0020, U+00A0, U+202F) or an
     // apostrophe (U+0027, U+2019), one kind per amount ("1.234,56", "1 234,56", "1'234,56",
     // "2.000"). The first group has 1 to 3 digits and no leading zero, every later one exactly
-    // 3; a grouped amount has no exponent. Around the number: a currency code or sign before
-    // or after it (engine/currencies.h: "100 DM", "€5", "Lit. 1.000"), "100,-" and "100,–"
-    // for 100,00, a trailing minus ("1.234,56-") or brackets ("(1.234,56)") for a negative
-    // amount, U+2212 as a minus, blanks. Otherwise the window's grammar holds (sign, decimals,
-    // exponent). Separators that do not group thousands ("2.5", "1.23,4", "0.500", ".5"),
-    // two kinds of them ("1 234.567,8") and two signs are refused, never guessed at.
+    // 3; a grouped amount has no exponent. Around the number: a currency code, sign or name
+    // before or after it (engine/writing.h: "100 DM", "€5", "Lit. 1.000", "100 Schilling"),
+    // "100,-", "100,–" and "100,--" for 100,00, a trailing minus ("1.234,56-", "1.234,56 -")
+    // or brackets ("(1.234,56)") for a negative amount, U+2212 as a minus and an en dash before
+    // the number, blanks. Otherwise the window's grammar holds (sign, decimals, exponent),
+    // with a digit and an exponent's digits required. Separators that do not group thousands
+    // ("2.5", "1.23,4", "0.500", ".5"), two kinds of them ("1 234.567,8") and two signs are
+    // refused, never guessed at.
     German,
     // Exactly as the window's amount field: every '.' becomes ',' first ("1.5" is 1,5), and
     // the messages quote the text so changed.
@@ -55,11 +58,22 @@ bool ReadAmount(std::u16string_view text, TReading reading, TDecimal &out, TRefu
 // An amount in the German reading with the currency written beside it, if any.
 struct TWrittenAmount {
     TDecimal Amount;
-    const TCurrency *Currency = nullptr; // the code or sign written with it; nullptr: none
+    const TCurrency *Currency = nullptr; // the code, sign or name written with it; nullptr: none
 };
-// Reads as ReadAmount(text, TReading::German), keeping the currency mark; the same refusals.
-TWrittenAmount ReadWrittenAmount(std::u16string_view text);
-bool ReadWrittenAmount(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal);
+// Reads as ReadAmount(text, TReading::German), keeping the currency mark, with what the
+// caller knows beside the text: `from`, the currency converted from (nullptr: none), and how
+// signs compare (engine/writing.h). The country's own way of writing counts as well:
+// - a national sign reads the amount that country's way where it differs ("IR£1,000" is a
+//   thousand pounds, "Lm 12.50", "1.234$50" escudos);
+// - without one, an amount in such a currency (its mark's, or `from`) that both ways read with
+//   different values is refused naming both ("1,000" from IEP: AmbiguousText);
+// - a mark that several currencies were written with ("£", "Franc") is that of `from` if it
+//   is among them, and refused naming them otherwise (SeveralCurrenciesText);
+// - a mark of another currency than `from` is refused (OtherCurrencyText).
+TWrittenAmount ReadWrittenAmount(std::u16string_view text, const TCurrency *from = nullptr,
+                                 TMatch match = TMatch::Folded);
+bool ReadWrittenAmount(std::u16string_view text, TWrittenAmount &out, TRefusal &refusal,
+                       const TCurrency *from = nullptr, TMatch match = TMatch::Folded);
 
 // The window's amount field, whose rules the component's AssignTyped and the amount converter's
 // window reading share:

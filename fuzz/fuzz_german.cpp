@@ -19,6 +19,7 @@
 #include "engine/errors.h"
 #include "engine/reading.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <cstdint>
 #include <cstdio>

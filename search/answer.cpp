@@ -7,6 +7,7 @@
 #include "engine/currencies.h"
 #include "engine/reading.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <array>
 
@@ -95,7 +96,8 @@ std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8) noexcept
         if (parts.Amount.find_first_of("0123456789") == std::string_view::npos)
             return std::nullopt;
         const std::u16string amount = Utf8ToUtf16(parts.Amount);
-        const TWrittenAmount written = ReadWrittenAmount(amount);
+        // Signs only as printed: "3 dm" and "800 lm" are lengths and light.
+        const TWrittenAmount written = ReadWrittenAmount(amount, nullptr, TMatch::Printed);
         if (!written.Currency)
             return std::nullopt;
         const TCurrency &from = *written.Currency;
@@ -103,7 +105,7 @@ std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8) noexcept
         if (parts.Target.empty())
             to = &from == &Euro() ? FindCurrency("DEM") : &Euro();
         else
-            to = FindCurrencySign(parts.Target);
+            to = OnlyCurrency(NamedCurrencies(parts.Target, TMatch::Printed));
         if (!to)
             return std::nullopt;
         TAmountConverter converter(from, *to, CommandLineOptions);

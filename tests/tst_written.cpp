@@ -9,6 +9,7 @@
 #include "engine/errors.h"
 #include "engine/reading.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,10 +29,11 @@ std::string Refused(std::u16string_view message)
 }
 
 // The exact value as a plain decimal ("-1234.56"), or the refusal's message with "!" before it.
-std::string Read(std::string_view text, std::string *code = nullptr)
+std::string Read(std::string_view text, std::string *code = nullptr,
+                 const TCurrency *from = nullptr)
 {
     try {
-        const TWrittenAmount written = ReadWrittenAmount(Utf8ToUtf16(text));
+        const TWrittenAmount written = ReadWrittenAmount(Utf8ToUtf16(text), from);
         if (code)
             *code = written.Currency ? std::string(written.Currency->Code) : "";
         const TDecimal &d = written.Amount;
@@ -181,10 +183,11 @@ TEST(WrittenAmounts, RefusedForms)
         // Marks that are no currency of the table, or stand in a word, or twice.
         {"100 DMark", "'100 DMark" + NotAnAmount},
         {"100 $", "'100 $" + NotAnAmount},
-        {"£ 100", "'£ 100" + NotAnAmount},
+        {"£ 100", "'£ 100' ist ein Betrag in Irisches Pfund (IEP), Zypern-Pfund (CYP) oder "
+                  "Maltesische Lira (MTL); welche, sagt der Code"},
         {"DM 100 DM", "'DM 100 DM" + NotAnAmount},
         {"DM", "'DM" + NotAnAmount},
-        {"100,--", "'100,--" + NotAnAmount},
+        {"100,---", "'100,---" + NotAnAmount},
         {"100,-5", "'100,-5" + NotAnAmount},
         {"(100", "'(100" + NotAnAmount},
         {"1,2,3", "'1,2,3" + NotAnAmount},
@@ -208,13 +211,15 @@ TEST(WrittenAmounts, CurrencyMarks)
     }
     EXPECT_EQ(FindCurrencySign(std::string_view("LXG")), FindCurrency("LUF"));
     const std::pair<const char *, const char *> signs[] = {
-        {"€", "EUR"},    {"DM", "DEM"},  {"dm", "DEM"},  {"öS", "ATS"},  {"FF", "FRF"},
-        {"Lit.", "ITL"}, {"hfl", "NLG"}, {"Pts", "ESP"}, {"Esc", "PTE"}, {"Sk", "SKK"},
-        {"Ls", "LVL"},   {"Lt", "LTL"},  {"kn", "HRK"},  {"Lm", "MTL"},  {"лв.", "BGN"},
+        {"€", "EUR"},    {"DM", "DEM"},   {"dm", "DEM"},  {"öS", "ATS"},   {"FF", "FRF"},
+        {"Lit.", "ITL"}, {"hfl", "NLG"},  {"Pts", "ESP"}, {"Esc", "PTE"},  {"Sk", "SKK"},
+        {"Ls", "LVL"},   {"Lt", "LTL"},   {"kn", "HRK"},  {"Lm", "MTL"},   {"лв.", "BGN"},
+        {"kr", "EEK"},   {"Mark", "DEM"}, {"ЛВ", "BGN"},  {"Lire", "ITL"}, {"f", "NLG"},
     };
     for (const auto &[sign, code] : signs)
         EXPECT_EQ(FindCurrencySign(std::string_view(sign)), FindCurrency(code)) << sign;
-    for (const char *none : {"", "£", "kr", "D", "DMark", "XEU", "Lit..", "€€"})
+    // "£" and "Franc" were several currencies' marks.
+    for (const char *none : {"", "£", "Franc", "D", "DMark", "XEU", "Lit..", "€€"})
         EXPECT_EQ(FindCurrencySign(std::string_view(none)), nullptr) << none;
 }
 
@@ -243,6 +248,200 @@ TEST(WrittenAmounts, NeverConvertedAsTheWrongCurrency)
     plain.PlainOutput = true;
     EXPECT_EQ(Converted("1 234.5", "DEM", "EUR", plain), "!'1 234.5' ist kein gültiger Betrag.");
     EXPECT_EQ(Converted("1234.5", "DEM", "EUR", plain), "631.19");
+}
+
+TEST(WrittenAmounts, EachCountrysOwnWay)
+{
+    // Forms that people in the twenty-one countries printed, read for their own currency, and
+    // refused for another one. The values are worked out by hand from the countries' ways of
+    // writing: a decimal point and comma thousands in Ireland, Cyprus and Malta, the cifrão
+    // between escudos and centavos in Portugal, the German way elsewhere.
+    struct Row {
+        const char *Text, *Own, *Value;
+        const char *Wrong = "DEM";
+        const char *WrongMessage = nullptr; // nullptr: "… ist ein Betrag in … (Own) …"
+    };
+    const Row rows[] = {
+        // A national sign reads the country's way.
+        {"IR£1,234.56", "IEP", "1234.56"},
+        {"IR£1,000", "IEP", "1000"},
+        {"C£1,000", "CYP", "1000"},
+        {"£C 1,000.50", "CYP", "1000.5"},
+        {"Lm 1,000", "MTL", "1000"},
+        {"Lm 12.50", "MTL", "12.5"},
+        {"£1,000", "IEP", "1000"},
+        {"£1,000", "CYP", "1000"},
+        {"£ 100", "MTL", "100"},
+        {"1$50", "PTE", "1.5"},
+        {"1.234$50", "PTE", "1234.5"},
+        {"100$00", "PTE", "100"},
+        {"-1$50 Esc.", "PTE", "-1.5"},
+        // Without one, the reading that reads it; both agree on these.
+        {"12.50", "MTL", "12.5", "DEM",
+         "'12.50' ist kein gültiger Betrag: Der Punkt an Stelle 3 trennt keine Tausendergruppen; "
+         "das Dezimalzeichen ist das Komma"},
+        {"1.234,56", "IEP", "1234.56", "FRF", ""},
+        {"1234,5", "CYP", "1234.5", "FRF", ""},
+        {"100", "IEP", "100", "DEM", ""},
+        // Signs, with their dots and blanks.
+        {"L. 1.234.567", "ITL", "1234567"},
+        {"L 500", "ITL", "500"},
+        {"f 10,50", "NLG", "10.5"},
+        {"fl 10,50", "NLG", "10.5"},
+        {"hfl. 10,50", "NLG", "10.5"},
+        {"12,50 F", "FRF", "12.5"},
+        {"12,50 F", "BEF", "12.5"},
+        {"Fr. 100", "LUF", "100"},
+        {"S 1.234,56", "ATS", "1234.56"},
+        {"100 Ptas.", "ESP", "100"},
+        {"100 Pta.", "ESP", "100"},
+        {"100 Sk.", "SKK", "100"},
+        {"100 kr", "EEK", "100"},
+        {"Dr 100", "GRD", "100"},
+        {"100 mk", "FIM", "100"},
+        // Letters fold as Unicode folds them, in every script.
+        {"δρχ. 100", "GRD", "100"},
+        {"100 ΔΡΧ.", "GRD", "100"},
+        {"100 ЛВ", "BGN", "100"},
+        {"100 Лв.", "BGN", "100"},
+        {"100 ÖS", "ATS", "100"},
+        {"100 ös", "ATS", "100"},
+        // Round sums, the typeset minus, a minus after a blank.
+        {"100,--", "ATS", "100", "DEM", ""},
+        {"-45,--", "ATS", "-45", "DEM", ""},
+        {"S 100,--", "ATS", "100"},
+        {"\u20131.234,56", "DEM", "-1234.56", "FRF", ""},
+        {"\u2013 DM 5", "DEM", "-5", "FRF"},
+        {"1.234,56 -", "DEM", "-1234.56", "FRF", ""},
+        // Names, singular and plural, German and the countries' own, before or after.
+        {"1.234,56 D-Mark", "DEM", "1234.56", "FRF"},
+        {"100 Mark", "DEM", "100", "FRF"},
+        {"Mark 100", "DEM", "100", "FRF"},
+        {"100 Deutsche Mark", "DEM", "100", "FRF"},
+        {"100 Schilling", "ATS", "100"},
+        {"10,50 gulden", "NLG", "10.5"},
+        {"1.234.567 lire", "ITL", "1234567"},
+        {"100 Lira", "ITL", "100"},
+        {"100 Lira", "MTL", "100"},
+        {"1.000 pesetas", "ESP", "1000"},
+        {"100 Peseta", "ESP", "100"},
+        {"100 escudos", "PTE", "100"},
+        {"100 Escudo", "PTE", "100"},
+        {"100 markkaa", "FIM", "100"},
+        {"100 Markka", "FIM", "100"},
+        {"100 Franken", "BEF", "100"},
+        {"100 Franc", "FRF", "100"},
+        {"100 Francs", "LUF", "100"},
+        {"100 Drachme", "GRD", "100"},
+        {"100 δραχμές", "GRD", "100"},
+        {"100 ΔΡΑΧΜΈΣ", "GRD", "100"},
+        {"100 Pfund", "IEP", "100"},
+        {"100 Pfund", "CYP", "100"},
+        {"100 Tolar", "SIT", "100"},
+        {"100 tolarjev", "SIT", "100"},
+        {"100 Krone", "SKK", "100"},
+        {"100 Koruna", "SKK", "100"},
+        {"100 Kroon", "EEK", "100"},
+        {"100 Krone", "EEK", "100"},
+        {"100 Lats", "LVL", "100"},
+        {"100 Litas", "LTL", "100"},
+        {"100 litų", "LTL", "100"},
+        {"100 Kuna", "HRK", "100"},
+        {"100 Lev", "BGN", "100"},
+        {"100 Lew", "BGN", "100"},
+        {"100 лева", "BGN", "100"},
+        {"100 Euro", "EUR", "100"},
+        {"100 евро", "EUR", "100"},
+        {"100 MARK", "DEM", "100", "FRF"},
+    };
+    for (const Row &row : rows) {
+        std::string code;
+        EXPECT_EQ(Read(row.Text, &code, FindCurrency(row.Own)), row.Value)
+            << row.Text << " from " << row.Own;
+        const std::string wrong = Read(row.Text, nullptr, FindCurrency(row.Wrong));
+        if (!row.WrongMessage) {
+            // Refused, naming the currency written and the one converted from.
+            EXPECT_EQ(wrong.rfind("!'" + std::string(row.Text) + "' ist ein Betrag in ", 0), 0u)
+                << row.Text << " from " << row.Wrong << ": " << wrong;
+            EXPECT_NE(wrong.find("(" + std::string(row.Own) + ")"), std::string::npos)
+                << row.Text << ": " << wrong;
+            EXPECT_NE(wrong.find("umgerechnet wird aus"), std::string::npos) << wrong;
+        } else if (*row.WrongMessage) {
+            EXPECT_EQ(wrong, Refused(Utf8ToUtf16(row.WrongMessage))) << row.Text;
+        } else {
+            // A bare amount reads alike for a currency written the German way.
+            EXPECT_EQ(wrong, row.Value) << row.Text << " from " << row.Wrong;
+        }
+    }
+}
+
+TEST(WrittenAmounts, RefusedWhereTheWaysDiffer)
+{
+    struct Row {
+        const char *Text, *From, *Message;
+    };
+    const Row rows[] = {
+        // The German and the country's reading differ and nothing in the text settles it.
+        {"1,000", "IEP",
+         "'1,000' ist mehrdeutig: deutsch geschrieben 1, wie in Irland geschrieben 1000; "
+         "eindeutig mit „IR£“ davor oder ohne Tausendertrennzeichen"},
+        {"1,000 IEP", "IEP",
+         "'1,000 IEP' ist mehrdeutig: deutsch geschrieben 1, wie in Irland geschrieben 1000; "
+         "eindeutig mit „IR£“ davor oder ohne Tausendertrennzeichen"},
+        {"1,234", "CYP",
+         "'1,234' ist mehrdeutig: deutsch geschrieben 1,234, wie in Zypern geschrieben 1234; "
+         "eindeutig mit „C£“ davor oder ohne Tausendertrennzeichen"},
+        {"1.000 Pfund", "CYP",
+         "'1.000 Pfund' ist mehrdeutig: deutsch geschrieben 1000, wie in Zypern geschrieben 1; "
+         "eindeutig mit „C£“ davor oder ohne Tausendertrennzeichen"},
+        {"2.500", "MTL",
+         "'2.500' ist mehrdeutig: deutsch geschrieben 2500, wie auf Malta geschrieben 2,5; "
+         "eindeutig mit „Lm“ davor oder ohne Tausendertrennzeichen"},
+        // A national sign asks for its country's way.
+        {"IR£1,23.4", "IEP",
+         "'IR£1,23.4' ist kein gültiger Betrag: Das Komma an Stelle 5 trennt keine "
+         "Tausendergruppen; das Dezimalzeichen ist der Punkt"},
+        // A sign of several currencies, none of them the one converted from.
+        {"£ 5", "DEM",
+         "'£ 5' ist ein Betrag in Irisches Pfund (IEP), Zypern-Pfund (CYP) oder Maltesische Lira "
+         "(MTL); umgerechnet wird aus Deutsche Mark (DEM)"},
+        {"100 Krone", "DEM",
+         "'100 Krone' ist ein Betrag in Slowakische Krone (SKK) oder Estnische Krone (EEK); "
+         "umgerechnet wird aus Deutsche Mark (DEM)"},
+        {"1$50", "DEM",
+         "'1$50' ist ein Betrag in Portugiesischer Escudo (PTE); umgerechnet wird aus Deutsche "
+         "Mark (DEM)"},
+        // No digit, or an exponent mark without its digits.
+        {"1E-", "DEM",
+         "'1E-' ist kein gültiger Betrag: Nach dem Exponentenzeichen „E“ fehlen "
+         "die Ziffern"},
+        {"1E", "DEM",
+         "'1E' ist kein gültiger Betrag: Nach dem Exponentenzeichen „E“ fehlen "
+         "die Ziffern"},
+        {"1,e DM", "DEM",
+         "'1,e DM' ist kein gültiger Betrag: Nach dem Exponentenzeichen „e“ "
+         "fehlen die Ziffern"},
+        {",", "DEM", "',' ist kein gültiger Betrag: Er hat keine Ziffer"},
+        {"(,)", "DEM", "'(,)' ist kein gültiger Betrag: Er hat keine Ziffer"},
+        {",E5 DM", "DEM", "',E5 DM' ist kein gültiger Betrag: Er hat keine Ziffer"},
+        // A cifrão needs the two digits of the centavos.
+        {"1$5", "PTE", "'1$5' ist kein gültiger Betrag"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(Read(row.Text, nullptr, FindCurrency(row.From)),
+                  Refused(Utf8ToUtf16(row.Message)))
+            << row.Text << " from " << row.From;
+    // The law's figure of a thousand Irish pounds, and not of one (legal.py 1000 IEP EUR).
+    EXPECT_EQ(Converted("IR£1,000", "IEP", "EUR"), "1.269,74");
+    EXPECT_EQ(Converted("1,000", "IEP", "EUR").substr(0, 20), "!'1,000' ist mehrdeu");
+    // The plain reading: digits too.
+    TAmountOptions plain;
+    plain.Reading = TReading::Plain;
+    EXPECT_EQ(
+        Converted("1E-", "DEM", "EUR", plain),
+        "!'1E-' ist kein gültiger Betrag: Nach dem Exponentenzeichen „E“ fehlen die Ziffern.");
+    EXPECT_EQ(Converted(".", "DEM", "EUR", plain),
+              "!'.' ist kein gültiger Betrag: Er hat keine Ziffer.");
 }
 
 TEST(LawByDefault, FiguresAndExactValues)

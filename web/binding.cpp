@@ -18,6 +18,7 @@
 #include "engine/amount.h"
 #include "engine/currencies.h"
 #include "engine/text.h"
+#include "engine/writing.h"
 
 #include <algorithm>
 #include <bit>
