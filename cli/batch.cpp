@@ -307,11 +307,14 @@ TLineConverter *TBatch::RowConverter(const TReader &reader)
     }
     const std::string_view code = TrimmedField(FieldValue(
         fields[std::size_t(FFromColumn)].In(reader.Record()), FOptions.Delimiter, FCodeText));
-    const TCurrency *currency = FindCurrencySign(code);
+    const TCurrencySet named = NamedCurrencies(code);
+    const TCurrency *currency = OnlyCurrency(named);
     if (!currency) {
         Fail(reader.Line(), code.empty()
                                 ? "Keine Währung in Spalte " + std::to_string(FFromColumn + 1) + "."
-                                : "Unbekannte Währung „" + std::string(code) + "“.");
+                            : named ? "Mehrdeutige Währung „" + std::string(code) +
+                                          "“: " + ToUtf8(CurrencyList(named)) + "."
+                                    : "Unbekannte Währung „" + std::string(code) + "“.");
         return nullptr;
     }
     std::unique_ptr<TLineConverter> &slot =

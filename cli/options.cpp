@@ -80,7 +80,7 @@ std::optional<TUsageError> NameCurrency(std::string_view text, const TCurrency *
         return std::nullopt;
     if (named)
         return TUsageError{"Mehrdeutige Währung: „" + std::string(text) + "“ war " +
-                           ToUtf8(CurrencyList(named)) + "; bitte den Code angeben"};
+                           ToUtf8(CurrencyList(named)) + "; bitte den Code angeben."};
     return TUsageError{UnknownCurrency(text)};
 }
 

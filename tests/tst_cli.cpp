@@ -171,6 +171,12 @@ TEST(Options, Grammar)
         {{"--input", "a", "DEM", "EUR", "b"}, TMode::Lines, "", "DEM", "EUR", {"a", "b"}},
         {{"DEM", "EUR", "--input=c", "--csv"}, TMode::Csv, "", "DEM", "EUR", {"c"}},
         {{"--all", "2", "FIM"}, TMode::All, "2", "FIM", "", {}},
+        // Signs and names as people write them.
+        {{"100", "DM", "EUR"}, TMode::Single, "100", "DEM", "EUR", {}},
+        {{"100", "Mark", "Euro"}, TMode::Single, "100", "DEM", "EUR", {}},
+        {{"5", "€", "Lire"}, TMode::Single, "5", "EUR", "ITL", {}},
+        {{"Schilling", "€", "a"}, TMode::Lines, "", "ATS", "EUR", {"a"}},
+        {{"--all", "2", "markkaa"}, TMode::All, "2", "FIM", "", {}},
     };
     for (const TRow &row : rows) {
         const auto parsed = Parse(row.Args);
@@ -273,6 +279,13 @@ TEST(Options, UsageErrors)
          "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
         {{"--replace", "DEM", "EUR"},
          "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
+        // A sign or name of several currencies names them.
+        {{"5", "Pfund", "EUR"}, "Mehrdeutige Währung: „Pfund“ war Irisches Pfund (IEP) oder "
+                                "Zypern-Pfund (CYP); bitte den Code angeben."},
+        {{"£", "EUR"}, "Mehrdeutige Währung: „£“ war Irisches Pfund (IEP), Zypern-Pfund (CYP) "
+                       "oder Maltesische Lira (MTL); bitte den Code angeben."},
+        {{"5", "DEM", "Krone"}, "Mehrdeutige Währung: „Krone“ war Slowakische Krone (SKK) oder "
+                                "Estnische Krone (EEK); bitte den Code angeben."},
         {{"--csv", "--delimiter", "\"", "DEM", "EUR"},
          "Ungültiges Trennzeichen: \" (erlaubt ist ein ASCII-Zeichen außer Anführungszeichen und "
          "Zeilenende)"},

@@ -33,6 +33,18 @@ TEST(Search, Answers)
         {"100 DM in ATS", "703,55 ATS",
          "Amtliche Kurse: 1 EUR = 1,95583 DEM = 13,7603 ATS, über den Euro auf 0,01 ATS gerundet"},
         {"-5 DM", "-2,56 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        // Names, as people ask: the amount's and the target's.
+        {"100 DM in Euro", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"100 DM nach Euro", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"100 Mark", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"1 Euro in Mark", "1,96 DM", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf 0,01 DEM gerundet"},
+        {"100 Schilling", "7,27 €", "Amtlicher Kurs: 1 EUR = 13,7603 ATS, auf den Cent gerundet"},
+        {"1000 Lire", "0,52 €", "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf den Cent gerundet"},
+        {"100 Gulden", "45,38 €", "Amtlicher Kurs: 1 EUR = 2,20371 NLG, auf den Cent gerundet"},
+        {"100 DM in €", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        // A national sign reads its country's way: a thousand Irish pounds.
+        {"IR£1,000", "1.269,74 €", "Amtlicher Kurs: 1 EUR = 0,787564 IEP, auf den Cent gerundet"},
     };
     for (const TRow &row : rows) {
         const auto answer = AnswerQuery(row.Query);
@@ -54,4 +66,16 @@ TEST(Search, AnswersNothing)
           std::string("in 100 DM"), tooLong, std::string("100 DM\xff"), std::string("1E999999 DM"),
           std::string(1000000, '1')})
         EXPECT_FALSE(AnswerQuery(query)) << query.substr(0, 40);
+}
+
+TEST(Search, UnitsAndUnsettledAmountsAreNoMoney)
+{
+    // Signs count only as printed: these are lumen, decimetres, litres, seconds and the like.
+    // A sign or name of several currencies, an amount that two ways of writing read
+    // differently and a number without its digits answer nothing either.
+    for (const char *query :
+         {"800 lm", "3 dm", "3 lt", "10 sk", "2 ls", "100 ff", "5 fb", "3 KN", "2 MK", "100 eur",
+          "1E- DM", "1E DM", ", DM", "3 L", "10 F", "100 Pfund", "100 £", "1,000 IEP",
+          "100 DM in Pfund", "100 DM in kr."})
+        EXPECT_FALSE(AnswerQuery(query)) << query;
 }
