@@ -280,12 +280,15 @@ TEST(Options, UsageErrors)
         {{"--replace", "DEM", "EUR"},
          "--delimiter, --column, --from-column, --header und --replace gelten nur mit --csv."},
         // A sign or name of several currencies names them.
-        {{"5", "Pfund", "EUR"}, "Mehrdeutige Währung: „Pfund“ war Irisches Pfund (IEP) oder "
-                                "Zypern-Pfund (CYP); bitte den Code angeben."},
-        {{"£", "EUR"}, "Mehrdeutige Währung: „£“ war Irisches Pfund (IEP), Zypern-Pfund (CYP) "
-                       "oder Maltesische Lira (MTL); bitte den Code angeben."},
-        {{"5", "DEM", "Krone"}, "Mehrdeutige Währung: „Krone“ war Slowakische Krone (SKK) oder "
-                                "Estnische Krone (EEK); bitte den Code angeben."},
+        {{"5", "Pfund", "EUR"},
+         "Mehrdeutige Währung: „Pfund“ war Irisches Pfund (IEP) oder "
+         "Zypern-Pfund (CYP); bitte den Code angeben."},
+        {{"£", "EUR"},
+         "Mehrdeutige Währung: „£“ war Irisches Pfund (IEP), Zypern-Pfund (CYP) "
+         "oder Maltesische Lira (MTL); bitte den Code angeben."},
+        {{"5", "DEM", "Krone"},
+         "Mehrdeutige Währung: „Krone“ war Slowakische Krone (SKK) oder "
+         "Estnische Krone (EEK); bitte den Code angeben."},
         {{"--csv", "--delimiter", "\"", "DEM", "EUR"},
          "Ungültiges Trennzeichen: \" (erlaubt ist ein ASCII-Zeichen außer Anführungszeichen und "
          "Zeilenende)"},

@@ -73,9 +73,25 @@ TEST(Search, UnitsAndUnsettledAmountsAreNoMoney)
     // Signs count only as printed: these are lumen, decimetres, litres, seconds and the like.
     // A sign or name of several currencies, an amount that two ways of writing read
     // differently and a number without its digits answer nothing either.
-    for (const char *query :
-         {"800 lm", "3 dm", "3 lt", "10 sk", "2 ls", "100 ff", "5 fb", "3 KN", "2 MK", "100 eur",
-          "1E- DM", "1E DM", ", DM", "3 L", "10 F", "100 Pfund", "100 £", "1,000 IEP",
-          "100 DM in Pfund", "100 DM in kr."})
+    for (const char *query : {"800 lm",
+                              "3 dm",
+                              "3 lt",
+                              "10 sk",
+                              "2 ls",
+                              "100 ff",
+                              "5 fb",
+                              "3 KN",
+                              "2 MK",
+                              "100 eur",
+                              "1E- DM",
+                              "1E DM",
+                              ", DM",
+                              "3 L",
+                              "10 F",
+                              "100 Pfund",
+                              "100 £",
+                              "1,000 IEP",
+                              "100 DM in Pfund",
+                              "100 DM in kr."})
         EXPECT_FALSE(AnswerQuery(query)) << query;
 }
