@@ -5,9 +5,13 @@
 // first byte chooses the kind of case:
 // - built (bit 0 set): the rest describes an amount as people write it (digits, decimals, one
 //   kind of thousands separator, a sign, a trailing minus or brackets, "100,-", a currency
-//   code or sign before or after, blanks), which the target writes out itself. It must read
-//   as exactly that value and currency. The same text with one group a digit short or long,
-//   or with a separator of another kind, must be refused: the reading never guesses.
+//   code, sign or name before or after, blanks), the German way or the way of the currency's
+//   country (Ireland, Cyprus and Malta: "1,234.56"; Portugal: "1.234$56"), converted from
+//   the currency it names or from one the case picks. The target writes it out itself and
+//   reads its number by a model of its own: each way's grammar, and where the two ways read
+//   different values, the country's with its national sign and a refusal without one. The
+//   same text with one group a digit short or long, or with a separator of another kind,
+//   must be read as the model reads it too: the reading never guesses.
 // - any text (bit 0 clear): the rest as UTF-8 (bit 1 clear) or as raw UTF-16 code units, lone
 //   surrogates included. A refusal quotes the text exactly (or gives its length beyond the
 //   limit); the throwing and the non-throwing forms agree; an accepted amount, written anew in
@@ -21,9 +25,11 @@
 #include "engine/text.h"
 #include "engine/writing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -131,12 +137,13 @@ std::u16string PlainGerman(const TValue &v)
 }
 
 // Reads with both forms and checks that they agree; false with the message on a refusal.
-bool Read(std::u16string_view text, TWrittenAmount &out, std::u16string &message)
+bool Read(std::u16string_view text, TWrittenAmount &out, std::u16string &message,
+          const TCurrency *from = nullptr)
 {
     TRefusal refusal;
-    const bool read = ReadWrittenAmount(text, out, refusal);
+    const bool read = ReadWrittenAmount(text, out, refusal, from);
     try {
-        const TWrittenAmount thrown = ReadWrittenAmount(text);
+        const TWrittenAmount thrown = ReadWrittenAmount(text, from);
         Check(read, "the throwing form read what the other refused");
         Check(ValueOf(thrown.Amount) == ValueOf(out.Amount) && thrown.Currency == out.Currency,
               "the two forms read different amounts");
@@ -212,11 +219,99 @@ void CheckAnyText(std::u16string_view text)
     }
 }
 
-// The marks the built cases write: codes of the table in either case and usual signs.
-constexpr std::u16string_view Signs[] = {u"€",   u"DM",  u"öS",  u"Lit.", u"лв.", u"FF", u"hfl",
-                                         u"Pts", u"Esc", u"Sk",  u"Ls",   u"Lt",  u"kn", u"Lm",
-                                         u"Dr.", u"Fmk", u"bfr", u"IR£",  u"₤"};
+// The marks the built cases write besides the codes of the table: signs and names, each with
+// its currency and whether it is a sign of a country that wrote amounts otherwise than
+// Germans, which settles the reading for that country's way.
+struct TMarkCase {
+    std::u16string_view Text;
+    std::string_view Code;
+    bool National;
+};
+constexpr TMarkCase Signs[] = {
+    {u"€", "EUR", false},       {u"DM", "DEM", false},      {u"öS", "ATS", false},
+    {u"Lit.", "ITL", false},    {u"лв.", "BGN", false},     {u"FF", "FRF", false},
+    {u"hfl.", "NLG", false},    {u"Pts", "ESP", false},     {u"Esc", "PTE", true},
+    {u"Sk", "SKK", false},      {u"Ls", "LVL", false},      {u"Lt", "LTL", false},
+    {u"kn", "HRK", false},      {u"Lm", "MTL", true},       {u"Dr.", "GRD", false},
+    {u"Fmk", "FIM", false},     {u"bfr", "BEF", false},     {u"IR£", "IEP", true},
+    {u"₤", "ITL", false},       {u"C£", "CYP", true},       {u"Mark", "DEM", false},
+    {u"Lire", "ITL", false},    {u"δραχμές", "GRD", false}, {u"Zypern-Pfund", "CYP", false},
+    {u"Escudos", "PTE", false},
+};
 constexpr char16_t GroupMarks[] = {u'.', u' ', u'\u00A0', u'\u202F', u'\'', u'\u2019'};
+
+// The model's ways of writing: the German one, and the countries' that differ from it.
+struct TWay {
+    char16_t Decimal;
+    std::u16string_view Groups; // the separators it groups thousands with, one kind per amount
+};
+constexpr TWay GermanWay{u',', u". \u00A0\u202F'\u2019"};
+const TWay *CountryWay(std::string_view code)
+{
+    static constexpr TWay pointAndComma{u'.', u","}, cifrao{u'$', u"."};
+    if (code == "IEP" || code == "CYP" || code == "MTL")
+        return &pointAndComma;
+    if (code == "PTE")
+        return &cifrao;
+    return nullptr;
+}
+
+// The model of one way's grammar for the numbers the cases write (digits, separators, one
+// decimal mark; no sign): at most one decimal mark, with the cifrão's two centavos after it;
+// a digit at least; separators of one kind, only before the decimal mark, the first group 1
+// to 3 digits without a leading zero, every later one 3. Nothing for a number outside it.
+std::optional<TValue> ModelRead(std::u16string_view number, const TWay &way)
+{
+    const std::size_t decimalAt = number.find(way.Decimal);
+    const std::u16string_view integer = number.substr(0, decimalAt);
+    const std::u16string_view fraction =
+        decimalAt == std::u16string_view::npos ? u"" : number.substr(decimalAt + 1);
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (!std::all_of(fraction.begin(), fraction.end(), digit))
+        return std::nullopt;
+    if (way.Decimal == u'$' && decimalAt != std::u16string_view::npos && fraction.size() != 2)
+        return std::nullopt;
+    char16_t group = 0;
+    std::string digits;
+    std::size_t run = 0, groups = 0;
+    for (const char16_t c : integer) {
+        if (digit(c)) {
+            digits += char(c);
+            ++run;
+            continue;
+        }
+        if (way.Groups.find(c) == std::u16string_view::npos || (group != 0 && c != group))
+            return std::nullopt;
+        group = c;
+        // The group before it: the first 1 to 3 digits, no leading zero; later ones 3.
+        if (groups == 0 ? run < 1 || run > 3 || digits.front() == '0' : run != 3)
+            return std::nullopt;
+        ++groups;
+        run = 0;
+    }
+    if (groups > 0 && run != 3)
+        return std::nullopt;
+    if (digits.empty() && fraction.empty())
+        return std::nullopt;
+    for (const char16_t c : fraction)
+        digits += char(c);
+    return Normalised(false, digits, -std::int64_t(fraction.size()));
+}
+
+// What the reading must make of a number of an amount in `code` (empty: no currency): the
+// German way's value, or the country's where only it reads the number or where its national
+// sign settles two different readings; nothing where they differ without one.
+std::optional<TValue> ModelAmount(std::u16string_view number, std::string_view code, bool national)
+{
+    const std::optional<TValue> german = ModelRead(number, GermanWay);
+    const TWay *way = code.empty() ? nullptr : CountryWay(code);
+    if (!way)
+        return german;
+    const std::optional<TValue> own = ModelRead(number, *way);
+    if (german && own && !(*german == *own))
+        return national ? own : std::nullopt;
+    return german ? german : own;
+}
 
 // A thousands separator of another kind than `mark`.
 char16_t OtherMark(char16_t mark)
@@ -236,34 +331,56 @@ void CheckBuilt(TBytes &in)
     for (std::size_t k = 0; k < intCount; ++k)
         integer += char('0' + in.Next() % 10);
     integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
-    const std::size_t fracCount = (shape & 1) ? in.Next() % 12 : 0;
+    std::size_t fracCount = (shape & 1) ? in.Next() % 12 : 0;
     std::string fraction;
     for (std::size_t k = 0; k < fracCount; ++k)
         fraction += char('0' + in.Next() % 10);
     const bool grouped = (shape & 2) && integer.size() > 3;
-    const char16_t groupMark = GroupMarks[in.Next() % std::size(GroupMarks)];
+    char16_t groupMark = GroupMarks[in.Next() % std::size(GroupMarks)];
     // How its sign is written: none, '-', '+', U+2212, a trailing minus, brackets.
     const int signStyle = in.Next() % 6;
-    // "100,-" for a whole amount.
-    const bool dash = fraction.empty() && (shape & 4) && signStyle != 4;
     // A mark: none, before or after, with a blank or without.
     const int markPlace = in.Next() % 3;
     const bool markBlank = (shape & 8) != 0;
     const std::uint8_t markPick = in.Next();
     const auto table = Currencies();
     std::u16string mark;
+    std::string_view code;
+    bool national = false;
     if (markPick % 2 == 0) {
-        const std::string_view code = table[markPick / 2 % table.size()].Code;
+        code = table[markPick / 2 % table.size()].Code;
         for (const char c : code)
             mark += char16_t((markPick & 0x80) ? c - 'A' + 'a' : c);
     } else {
-        mark = Signs[markPick / 2 % std::size(Signs)];
+        const TMarkCase &sign = Signs[markPick / 2 % std::size(Signs)];
+        mark = sign.Text;
+        code = sign.Code;
+        national = sign.National;
     }
-    const std::size_t shortGroup = in.Next(); // which group the refused variants spoil
+    // Without a mark, the currency converted from decides the ways.
+    const std::uint8_t fromPick = in.Next();
+    if (markPlace == 0) {
+        code = table[fromPick % table.size()].Code;
+        national = false;
+    }
+    const TCurrency *from = FindCurrency(code);
+    // Written the country's way where it has one of its own.
+    const TWay *way = (shape & 128) ? CountryWay(code) : nullptr;
+    char16_t decimalMark = u',';
+    if (way) {
+        decimalMark = way->Decimal;
+        groupMark = way->Groups.front();
+        if (decimalMark == u'$' && !fraction.empty())
+            fraction.resize(2, '0'); // the centavos
+    }
+    // "100,-" for a whole amount.
+    const bool dash = !way && fraction.empty() && (shape & 4) && signStyle != 4;
+    const std::size_t shortGroup = in.Next(); // which group the spoilt variants spoil
 
     // Spoiling the group after one separator: a later group must have exactly three digits.
     const std::size_t spoilt = grouped ? 1 + shortGroup % ((integer.size() - 1) / 3) : 0;
-    const auto number = [&](int spoil) {
+    // The number, and for the model without the dash's minus.
+    const auto number = [&](int spoil, bool forModel) {
         std::u16string out;
         std::size_t group = 0;
         bool skip = false;
@@ -282,16 +399,18 @@ void CheckBuilt(TBytes &in)
             skip = false;
         }
         if (!fraction.empty()) {
-            out += u',';
+            out += decimalMark;
             for (const char c : fraction)
                 out += char16_t(c);
         } else if (dash) {
-            out += (shape & 16) ? u",\u2013" : u",-";
+            out += u',';
+            if (!forModel)
+                out += (shape & 16) ? u'\u2013' : u'-';
         }
         return out;
     };
     const auto write = [&](int spoil) {
-        std::u16string core = number(spoil);
+        std::u16string core = number(spoil, false);
         switch (signStyle) {
         case 1:
             core = u"-" + core;
@@ -317,33 +436,38 @@ void CheckBuilt(TBytes &in)
             core = u"(" + core + u")";
         return (shape & 32 ? u"  " : u"") + core + (shape & 64 ? u"\u00A0" : u"");
     };
-
-    const std::u16string text = write(-1);
-    CurrentText = text;
-    TWrittenAmount written;
-    std::u16string message;
-    Check(Read(text, written, message), "a well-written amount is refused", ToUtf8(message));
     const bool negative = signStyle == 1 || signStyle == 3 || signStyle == 4 || signStyle == 5;
-    const TValue expected =
-        Normalised(negative, integer + fraction, -std::int64_t(fraction.size()));
-    Check(ValueOf(written.Amount) == expected, "a well-written amount reads as another value",
-          Show(ValueOf(written.Amount)) + " against " + Show(expected));
-    const TCurrency *currency = markPlace == 0 ? nullptr : FindCurrencySign(mark);
-    Check(currency != nullptr || markPlace == 0, "a mark of the list names no currency");
-    Check(written.Currency == currency, "the mark is not the currency read");
-    CheckAnyText(text);
 
-    if (grouped) {
-        for (const int spoil : {0, 1, 2}) {
-            if (spoil == 2 && integer.size() < 7)
-                continue; // two separators needed
-            const std::u16string bad = write(spoil);
-            CurrentText = bad;
-            TWrittenAmount ignored;
-            Check(!Read(bad, ignored, message), spoil == 2
-                                                    ? "two kinds of separator are read"
-                                                    : "a group of other than three digits is read");
+    // The text as written and its spoilt variants, each read as the model reads it.
+    for (const int spoil : {-1, 0, 1, 2}) {
+        if (spoil >= 0 && !grouped)
+            break;
+        if (spoil == 2 && integer.size() < 7)
+            continue; // two separators needed
+        const std::u16string text = write(spoil);
+        CurrentText = text;
+        std::optional<TValue> expected = ModelAmount(number(spoil, true), code, national);
+        if (expected && !expected->Digits.empty())
+            expected->Negative = negative;
+        TWrittenAmount written;
+        std::u16string message;
+        const bool read = Read(text, written, message, from);
+        if (!expected) {
+            Check(!read,
+                  spoil < 0   ? "an amount two ways read differently is read"
+                  : spoil < 2 ? "a group of other than three digits is read"
+                              : "two kinds of separator are read",
+                  Show(ValueOf(written.Amount)));
+            continue;
         }
+        Check(read, spoil < 0 ? "a well-written amount is refused" : "a spoilt amount is refused",
+              ToUtf8(message));
+        Check(ValueOf(written.Amount) == *expected, "an amount reads as another value",
+              Show(ValueOf(written.Amount)) + " against " + Show(*expected));
+        Check(written.Currency == (markPlace == 0 ? nullptr : from),
+              "the mark is not the currency read");
+        if (spoil < 0)
+            CheckAnyText(text);
     }
 }
 
