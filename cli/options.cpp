@@ -354,15 +354,25 @@ trennt ein Punkt, ein Leerzeichen (auch geschützt oder schmal) oder ein
 Apostroph, eine Art je Betrag ("1.234,56", "1 234,56", "1'234,56"; "2.000" ist
 zweitausend). Die erste Gruppe hat 1 bis 3 Ziffern ohne führende Null, jede
 weitere genau 3; ein Trennzeichen an anderer Stelle ("2.5", "0.500", ".5")
-wird mit einer Meldung abgelehnt. Davor oder dahinter darf der Code oder das
-Zeichen der Währung VON stehen ("100 DM", "€ 5", "Lit. 1.000"); eine andere
-Währung wird abgelehnt. "100,-" ist 100,00; ein Minus dahinter ("1.234,56-")
-oder Klammern ("(1.234,56)") machen den Betrag negativ. Ein Exponent ("1E6")
-ist erlaubt, nicht zusammen mit Tausendertrennzeichen. Ein negativer Betrag
-mit Minus davor steht nach "--":
+wird mit einer Meldung abgelehnt. Davor oder dahinter darf der Code, ein
+Zeichen oder der Name der Währung VON stehen ("100 DM", "€ 5", "Lit. 1.000",
+"hfl. 10,50", "100 Schilling", "1.000 pesetas", "100 лева"); eine andere
+Währung wird abgelehnt. Ein Zeichen mehrerer Währungen ("£", "F", "L.",
+"Pfund", "Krone") gilt für VON, wenn VON eine davon ist. Mit dem Zeichen
+ihres Landes wird so gelesen, wie man dort schrieb: "IR£1,000" und "Lm 1,000"
+sind tausend, "Lm 12.50" zwölf fünfzig, "1.234$50" Escudos mit Centavos.
+Lesen die deutsche und die Schreibweise des Landes denselben Betrag
+verschieden ("1,000" aus IEP), wird er mit beiden Werten abgelehnt.
+"100,-" und "100,--" sind 100,00; ein Minus dahinter ("1.234,56-",
+"1.234,56 -"), ein Gedankenstrich davor ("–5") oder Klammern ("(1.234,56)")
+machen den Betrag negativ. Ein Exponent ("1E6") ist erlaubt, nicht zusammen
+mit Tausendertrennzeichen. Ein negativer Betrag mit Minus davor steht nach
+"--":
   zelvar-convert -- -5 DEM EUR
+  zelvar-convert "100 Mark" Mark Euro
 
-Währungen (Groß- und Kleinschreibung gleich; LXG gilt als LUF):)help" +
+Währungen (Codes, Zeichen wie "DM" oder "€" und Namen wie "Mark", "Euro",
+"Schilling"; Groß- und Kleinschreibung gleich; LXG gilt als LUF):)help" +
            codes + R"help(
 
 Optionen:
