@@ -369,10 +369,11 @@ machen den Betrag negativ. Ein Exponent ("1E6") ist erlaubt, nicht zusammen
 mit Tausendertrennzeichen. Ein negativer Betrag mit Minus davor steht nach
 "--":
   zelvar-convert -- -5 DEM EUR
+VON und NACH sind Codes; ein Zeichen oder Name geht auch ("DM", "€", "Mark",
+"Euro", "Schilling"):
   zelvar-convert "100 Mark" Mark Euro
 
-Währungen (Codes, Zeichen wie "DM" oder "€" und Namen wie "Mark", "Euro",
-"Schilling"; Groß- und Kleinschreibung gleich; LXG gilt als LUF):)help" +
+Währungen (Groß- und Kleinschreibung gleich; LXG gilt als LUF):)help" +
            codes + R"help(
 
 Optionen:
