@@ -85,18 +85,23 @@ std::size_t PositionOf(std::u16string_view text, std::size_t index)
 
 // The marks of a number as one reading takes them: the German way (a decimal comma, thousands
 // grouped by a dot, a blank or an apostrophe) or a country's own (engine/writing.h).
-struct TNumberMarks {
-    char16_t Decimal = u',';
-    char16_t Group = 0; // 0: the German separators
-    bool IsGroup(char16_t c) const { return Group == 0 ? IsSeparator(c) : c == Group; }
+// Each a type of its own, so that the German reading's test of a character stays as cheap as
+// it is without the others.
+struct TGermanMarks {
+    static constexpr char16_t Decimal = u',';
+    static bool IsGroup(char16_t c) { return IsSeparator(c); }
 };
-constexpr TNumberMarks GermanMarks{};
+struct TCountryMarks {
+    char16_t Decimal, Group;
+    bool IsGroup(char16_t c) const { return c == Group; }
+};
 
 // The grouping of the number text[begin, end) (no sign, no mark), once it has read as a
 // number without its separators. One kind of separator; the first group has 1 to 3 digits and
 // no leading zero, every later one exactly 3; none after the integer part; no exponent.
+template <class TMarks>
 bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end,
-                   const TNumberMarks &marks, TRefusal &refusal)
+                   const TMarks &marks, TRefusal &refusal)
 {
     std::size_t firstAt = std::u16string_view::npos;
     for (std::size_t k = begin; k < end; ++k) {
@@ -151,7 +156,11 @@ bool CheckGrouping(std::u16string_view text, std::size_t begin, std::size_t end,
 // with the refusal quoting `text`, when `number` lacks them.
 bool HasItsDigits(std::u16string_view number, std::u16string_view text, TRefusal &refusal)
 {
-    std::size_t exponentAt = number.find_first_of(u"Ee");
+    // The common case at a glance: a digit first (the mantissa's) and last (the exponent's, if
+    // any).
+    if (!number.empty() && IsDigit(number.front()) && IsDigit(number.back()))
+        return true;
+    const std::size_t exponentAt = number.find_first_of(u"Ee");
     const std::u16string_view mantissa = number.substr(0, exponentAt);
     if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit))
         return Refuse(refusal, NoDigitText(text));
@@ -175,8 +184,10 @@ bool HasCifrao(std::u16string_view number)
 
 // The number text[b, e) (no sign, no mark) by the reading's marks. Its value's sign is left to
 // the caller.
-bool ReadNumber(std::u16string_view text, std::size_t b, std::size_t e, const TNumberMarks &marks,
-                TDecimal &out, TRefusal &refusal)
+template <class TMarks>
+[[gnu::always_inline]] inline bool ReadNumber(std::u16string_view text, std::size_t b,
+                                              std::size_t e, const TMarks &marks, TDecimal &out,
+                                              TRefusal &refusal)
 {
     // The number without its separators must be in the window's grammar first: a text that is
     // no number either way gets the general message, one that only misplaces a separator is
@@ -241,12 +252,12 @@ bool ReadNumberOf(std::u16string_view text, std::size_t b, std::size_t e, const 
 {
     const TNotation *notation = currency ? &NotationOf(*currency) : nullptr;
     if (!notation || IsGermanNotation(*notation))
-        return ReadNumber(text, b, e, GermanMarks, out, refusal);
+        return ReadNumber(text, b, e, TGermanMarks{}, out, refusal);
     TDecimal german, own;
     TRefusal germanRefusal, ownRefusal;
-    const bool byGerman = ReadNumber(text, b, e, GermanMarks, german, germanRefusal);
+    const bool byGerman = ReadNumber(text, b, e, TGermanMarks{}, german, germanRefusal);
     const bool byOwn =
-        ReadNumber(text, b, e, {notation->Decimal, notation->Group}, own, ownRefusal);
+        ReadNumber(text, b, e, TCountryMarks{notation->Decimal, notation->Group}, own, ownRefusal);
     if (byGerman && byOwn && !SameValue(german, own) && !national)
         return Refuse(refusal, AmbiguousText(text, Shown(german), Shown(own), notation->Where,
                                              notation->Sign));
@@ -262,8 +273,11 @@ bool ReadNumberOf(std::u16string_view text, std::size_t b, std::size_t e, const 
     return false;
 }
 
-bool ReadWritten(std::u16string_view text, const TCurrency *from, TMatch match, TWrittenAmount &out,
-                 TRefusal &refusal)
+// One function for the compiler, the number's reading inlined: without that a grouped amount
+// ("1.234,56") took 6 % more instructions than before the countries' ways were read, with it
+// 5 % (callgrind, -O3); an amount without groups goes the UTF-8 shortcut and takes as many.
+[[gnu::flatten]] bool ReadWritten(std::u16string_view text, const TCurrency *from, TMatch match,
+                                  TWrittenAmount &out, TRefusal &refusal)
 {
     TCurrencySet named = 0;
     bool national = false;
@@ -344,7 +358,7 @@ bool ReadWritten(std::u16string_view text, const TCurrency *from, TMatch match, 
 
     // The currency the amount is in: the one its mark names, or, for a mark that several
     // currencies were written with, the one converted from if it is among them.
-    const TCurrency *currency = OnlyCurrency(named);
+    const TCurrency *currency = named ? OnlyCurrency(named) : nullptr;
     if (named && from && Contains(named, *from))
         currency = from;
     if (named && !currency)

@@ -363,7 +363,7 @@ bool Contains(TCurrencySet set, const TCurrency &currency)
 
 const TCurrency *OnlyCurrency(TCurrencySet set)
 {
-    if (std::popcount(set) != 1)
+    if (set == 0 || (set & (set - 1)) != 0)
         return nullptr;
     return &Currencies()[std::size_t(std::countr_zero(set))];
 }
@@ -389,15 +389,20 @@ std::u16string CurrencyList(TCurrencySet set)
 
 const TNotation &NotationOf(const TCurrency &currency)
 {
-    if (currency.Code == "IEP")
-        return Ireland;
-    if (currency.Code == "CYP")
-        return Cyprus;
-    if (currency.Code == "MTL")
-        return Malta;
-    if (currency.Code == "PTE")
-        return Portugal;
-    return German;
+    // Looked up for every amount read: most currencies are told by their first letter.
+    const std::string_view code = currency.Code;
+    switch (code.front()) {
+    case 'I':
+        return code == "IEP" ? Ireland : German;
+    case 'C':
+        return code == "CYP" ? Cyprus : German;
+    case 'M':
+        return code == "MTL" ? Malta : German;
+    case 'P':
+        return code == "PTE" ? Portugal : German;
+    default:
+        return German;
+    }
 }
 
 bool IsGermanNotation(const TNotation &notation)

@@ -464,7 +464,9 @@ void CheckBuilt(TBytes &in)
               ToUtf8(message));
         Check(ValueOf(written.Amount) == *expected, "an amount reads as another value",
               Show(ValueOf(written.Amount)) + " against " + Show(*expected));
-        Check(written.Currency == (markPlace == 0 ? nullptr : from),
+        // The cifrão names the escudo as well as separating its centavos.
+        const bool cifrao = decimalMark == u'$' && !fraction.empty();
+        Check(written.Currency == (markPlace == 0 && !cifrao ? nullptr : from),
               "the mark is not the currency read");
         if (spoil < 0)
             CheckAnyText(text);
