@@ -306,6 +306,8 @@ TEST(WrittenAmounts, EachCountrysOwnWay)
         {"100 Лв.", "BGN", "100"},
         {"100 ÖS", "ATS", "100"},
         {"100 ös", "ATS", "100"},
+        {"100 LITŲ", "LTL", "100"},
+        {"100 KORÚN", "SKK", "100"},
         // Round sums, the typeset minus, a minus after a blank.
         {"100,--", "ATS", "100", "DEM", ""},
         {"-45,--", "ATS", "-45", "DEM", ""},
