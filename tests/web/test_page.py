@@ -165,6 +165,19 @@ class Comparison(BrowserTest):
         pairs = [('DEM', 'EUR'), ('EUR', 'ITL'), ('ITL', 'BGN'), ('EUR', 'EUR'), ('LUF', 'LUF')]
         self.check_cases([(a, s, t) for a in amounts for s, t in pairs])
 
+    def test_each_countrys_own_way(self):
+        # National notations, signs of several currencies, names and their refusals: the page
+        # reads them through the same engine as zelvar-convert.
+        amounts = [
+            'IR£1,000', 'IR£1,234.56', '1,000', '1,000 IEP', 'C£1,000', 'Lm 12.50', '12.50',
+            '£1,000', '1$50', '1.234$50', '100$00', 'L. 1.234.567', '1.234.567 Lire',
+            'hfl. 10,50', '12,50 F', '100 Schilling', '100 Mark', '100 δραχμές', '100 ЛВ',
+            '100,--', '-45,--', '\u20131.234,56', '1.234,56 -', '1E-', '(,)', '100 Pfund',
+        ]
+        pairs = [('IEP', 'EUR'), ('CYP', 'EUR'), ('MTL', 'EUR'), ('PTE', 'EUR'), ('DEM', 'EUR'),
+                 ('ITL', 'EUR'), ('ATS', 'EUR')]
+        self.check_cases([(a, s, t) for a in amounts for s, t in pairs])
+
     def test_seeded_sample_over_all_pairs(self):
         codes = [o.get_attribute('value') for o in self.page.von.options]
         rng = random.Random(SEED)
