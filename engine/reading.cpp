@@ -235,11 +235,13 @@ std::u16string Shown(const TDecimal &d)
         return out;
     }
     const std::size_t decimals = std::size_t(-d.Exponent);
-    if (digits.size() <= decimals)
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    out.assign(digits.begin(), digits.end() - std::ptrdiff_t(decimals));
+    // Leading zeros appended to rather than inserted: GCC 12 at -O3 takes an insert for an
+    // overlapping copy.
+    std::string padded(digits.size() <= decimals ? decimals + 1 - digits.size() : 0, '0');
+    padded += digits;
+    out.assign(padded.begin(), padded.end() - std::ptrdiff_t(decimals));
     out += u',';
-    out.append(digits.end() - std::ptrdiff_t(decimals), digits.end());
+    out.append(padded.end() - std::ptrdiff_t(decimals), padded.end());
     return out;
 }
 
