@@ -207,11 +207,11 @@ TDay LocalToday()
 TExchangeSentence ExchangeSentence(const TExchangeFacts &facts, TDay day)
 {
     const TState notes = State(facts.NotesUntil, day), coins = State(facts.CoinsUntil, day);
+    // Still exchanged: without a limit or until a day, free of charge where a source says so.
     const auto term = [&](TState state, std::string_view until) {
-        const std::string free = facts.Free ? "kostenlos" : "";
         if (state == TState::Unlimited)
-            return facts.Free ? "unbefristet und " + free : std::string("unbefristet");
-        return "noch " + Until(until) + (facts.Free ? " " + free : "");
+            return std::string(facts.Free ? "unbefristet und kostenlos" : "unbefristet");
+        return "noch " + Until(until) + (facts.Free ? " kostenlos" : "");
     };
     TExchangeSentence sentence;
     sentence.Institution = facts.Institution;
@@ -233,10 +233,11 @@ TExchangeSentence ExchangeSentence(const TExchangeFacts &facts, TDay day)
             sentence.Before = "Banknoten tauscht " + article;
             sentence.After = " " + term(notes, facts.NotesUntil) + " um";
         }
+        // The notes have a deadline here: the coins' term is told apart.
         switch (coins) {
         case TState::Unlimited:
             sentence.After += notes == TState::Ended ? "; Münzen weiterhin unbefristet."
-                                                     : ", Münzen ebenfalls unbefristet.";
+                                                     : ", Münzen unbefristet.";
             break;
         case TState::Open:
             sentence.After += (notes == TState::Ended ? "; Münzen noch " : ", Münzen noch ") +

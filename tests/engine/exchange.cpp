@@ -241,6 +241,38 @@ TEST(Exchange, SentenceBeforeOnAndAfterTheDeadline)
     }
 }
 
+TEST(Exchange, CoinsTakenLongerThanNotes)
+{
+    // No currency of the table has it, but a central bank may: the French row made up into a
+    // "Testbank" with notes until 30.06.2030, coins without a limit or until 30.06.2035.
+    TExchangeFacts facts = Facts("FRF");
+    facts.NotesUntil = "2030-06-30";
+    facts.Institution = "Testbank";
+    struct Row {
+        const char *Coins, *Day, *Sentence, *Short;
+    };
+    const Row rows[] = {
+        {"", "2030-06-30",
+         "Banknoten tauscht die Testbank noch bis zum 30.06.2030 um, Münzen unbefristet.",
+         "Umtausch: Banknoten bis 30.06.2030, Münzen unbefristet"},
+        {"", "2030-07-01",
+         "Banknoten tauschte die Testbank bis zum 30.06.2030 um; Münzen weiterhin unbefristet.",
+         "Umtausch: Banknoten nicht mehr, Münzen unbefristet"},
+        {"2035-06-30", "2030-07-01",
+         "Banknoten tauschte die Testbank bis zum 30.06.2030 um; Münzen noch bis zum 30.06.2035.",
+         "Umtausch: Banknoten nicht mehr, Münzen bis 30.06.2035"},
+        {"2035-06-30", "2035-07-01",
+         "Banknoten tauschte die Testbank bis zum 30.06.2030 um, Münzen bis zum 30.06.2035; heute "
+         "nicht mehr.",
+         "kein Umtausch mehr"},
+    };
+    for (const Row &row : rows) {
+        facts.CoinsUntil = row.Coins;
+        EXPECT_EQ(ExchangeSentence(facts, Day(row.Day)).Text(), row.Sentence) << row.Day;
+        EXPECT_EQ(ExchangeShort(facts, Day(row.Day)), row.Short) << row.Day;
+    }
+}
+
 TEST(Exchange, TheInstitutionIsItsOwnPiece)
 {
     // The page links the name: the pieces join to the sentence, and the name is the table's.
