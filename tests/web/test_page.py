@@ -302,8 +302,9 @@ class Behaviour(BrowserTest):
                          '51,1291881196219')
 
     def test_keyboard_only(self):
-        # Tab from the amount past the copy button through both lists and the swap button
-        # between them to the checkbox, choosing with keys.
+        # Tab from the amount past the copy button and the link of the exchange sentence under
+        # the result (a national currency's central bank) through both lists and the swap
+        # button between them to the checkbox, choosing with keys.
         self.load()
         d = self.driver
         active = lambda: d.switch_to.active_element.get_attribute('id')
@@ -312,6 +313,11 @@ class Behaviour(BrowserTest):
         betrag.send_keys(Keys.CONTROL, 'a', Keys.NULL, Keys.BACKSPACE, '1.234,56')
         betrag.send_keys(Keys.TAB)
         self.assertEqual(active(), 'kopieren')
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(d.execute_script(
+            "const a = document.activeElement;"
+            "return [a.tagName, a.parentElement.id, a.textContent];"),
+            ['A', 'umtausch', self.page.exchange()[2]])
         d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(active(), 'von')
         d.switch_to.active_element.send_keys(Keys.HOME)
