@@ -79,8 +79,12 @@ constexpr std::array<TExchangeFacts, 21> Table{{
      "2026-12-18"},
     {"PTE", "2022-02-28", "2002-12-31", false, "die", "Banco de Portugal", "Banco de Portugal",
      "https://www.bportugal.pt", "", Ecb, "2026-12-18"},
+    // Suomen Pankki: its duty to redeem markka notes and coins ended on 29 February 2012.
     {"FIM", "2012-02-29", "2012-02-29", false, "die", "Bank von Finnland",
-     "Suomen Pankki / Finlands Bank", "https://www.suomenpankki.fi", "", Ecb, "2026-12-18"},
+     "Suomen Pankki / Finlands Bank", "https://www.suomenpankki.fi", "",
+     "https://www.suomenpankki.fi/en/media-and-publications/releases/2011/"
+     "markka-conversion-into-euro-ends-on-29-february-2012/",
+     "2026-12-18"},
     {"GRD", "2012-03-01", "2004-03-01", false, "die", "Bank von Griechenland",
      "Τράπεζα της Ελλάδος", "https://www.bankofgreece.gr", "", Ecb, "2026-12-18"},
     // Sources disagree on the coins: older ECB copies and the NBS (2007) say 31 December 2016,
@@ -89,18 +93,31 @@ constexpr std::array<TExchangeFacts, 21> Table{{
     // https://gorenjskiglas.si/posli/je-se-mozno-zamenjati-star-denar-v-evre-209195).
     {"SIT", "", "2017-01-03", true, "die", "Banka Slovenije", "Banka Slovenije",
      "https://www.bsi.si", "", "https://www.bsi.si/sl/gotovina/zamenjava-gotovine", "2026-12-18"},
-    {"CYP", "2017-12-31", "2009-12-31", false, "die", "Zentralbank von Zypern",
-     "Κεντρική Τράπεζα της Κύπρου", "https://www.centralbank.cy", "", Ecb, "2026-12-18"},
+    // Central Bank of Cyprus: notes until 31 December 2017, free of charge at its counters;
+    // coins by the ECB's overview.
+    {"CYP", "2017-12-31", "2009-12-31", true, "die", "Zentralbank von Zypern",
+     "Κεντρική Τράπεζα της Κύπρου", "https://www.centralbank.cy", "",
+     "https://www.centralbank.cy/en/announcements/31052017", "2026-12-18"},
     {"MTL", "2018-01-31", "2010-02-01", false, "die", "Zentralbank von Malta",
      "Bank Ċentrali ta' Malta", "https://www.centralbankmalta.org", "", Ecb, "2026-12-18"},
     {"SKK", "", "2014-01-02", false, "die", "Slowakische Nationalbank", "Národná banka Slovenska",
      "https://nbs.sk", "", Ecb, "2026-12-18"},
-    {"EEK", "", "", false, "die", "Eesti Pank", "Eesti Pank", "https://www.eestipank.ee", "", Ecb,
+    // Eesti Pank: kroons at the central rate, with no fee and in unlimited amounts, for ever.
+    {"EEK", "", "", true, "die", "Eesti Pank", "Eesti Pank", "https://www.eestipank.ee", "",
+     "https://www.eestipank.ee/en/press/kroons-can-be-exchanged-euros-swedbank-and-seb-outlets-"
+     "until-end-year-07112013",
      "2026-12-18"},
-    {"LVL", "", "", false, "die", "Latvijas Banka", "Latvijas Banka", "https://www.bank.lv", "",
-     Ecb, "2026-12-18"},
-    {"LTL", "", "", false, "die", "Lietuvos bankas", "Lietuvos bankas", "https://www.lb.lt", "",
-     Ecb, "2026-12-18"},
+    // Latvijas Banka: notes and coins in unlimited amounts; free of charge and without time
+    // limit (announced with the changeover, as the NBS relayed it:
+    // https://nbs.sk/aktuality/vstup-lotysska-do-eurozony-a-vymena-lotysskej-meny-2/).
+    {"LVL", "", "", true, "die", "Latvijas Banka", "Latvijas Banka", "https://www.bank.lv", "",
+     "https://bank.lv/pakalpojumi/latu-maina-pret-eiro", "2026-12-18"},
+    // Lietuvos bankas: litas notes and coins free of charge without time limit (the bank as
+    // quoted by https://kurierwilenski.lt/2024/04/26/mieszkancy-nadal-wymieniaja-lity-na-euro-
+    // znajduja-je-nawet-w-spalonych-piecach/ and earlier reports); its address is the one the
+    // Eurosystem's lists give.
+    {"LTL", "", "", true, "die", "Lietuvos bankas", "Lietuvos bankas", "https://www.lb.lt", "", Ecb,
+     "2026-12-18"},
     // HNB: notes without time limit, coins until 31 December 2025, free of charge (the bank as
     // quoted by https://net.hr/danas/vijesti/ogromni-redovi-od-jutros-ispred-hnb-a-za-zamjenu-
     // kuna-u-eure-c2959060-e582-11f0-9a51-9600040c8f8e, 30 December 2025).

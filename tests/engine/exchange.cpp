@@ -53,15 +53,15 @@ TEST(Exchange, TheSourcesValues)
         {"NLG", "2032-01-01", "2007-01-01", true, "ECB overview and its footnote on DNB"},
         {"ATS", "", "", true, "ECB overview; OeNB press release, 1 March 2002"},
         {"PTE", "2022-02-28", "2002-12-31", false, "ECB overview"},
-        {"FIM", "2012-02-29", "2012-02-29", false, "ECB overview"},
+        {"FIM", "2012-02-29", "2012-02-29", false, "Suomen Pankki, release of 2011"},
         {"GRD", "2012-03-01", "2004-03-01", false, "ECB overview"},
         {"SIT", "", "2017-01-03", true, "Banka Slovenije, Zamenjava gotovine"},
-        {"CYP", "2017-12-31", "2009-12-31", false, "ECB overview"},
+        {"CYP", "2017-12-31", "2009-12-31", true, "Central Bank of Cyprus, 31 May 2017; ECB"},
         {"MTL", "2018-01-31", "2010-02-01", false, "ECB overview"},
         {"SKK", "", "2014-01-02", false, "ECB overview"},
-        {"EEK", "", "", false, "ECB overview"},
-        {"LVL", "", "", false, "ECB overview"},
-        {"LTL", "", "", false, "ECB overview"},
+        {"EEK", "", "", true, "Eesti Pank, press release of 7 November 2013"},
+        {"LVL", "", "", true, "Latvijas Banka, Latu maiņa pret eiro; NBS"},
+        {"LTL", "", "", true, "ECB overview; Lietuvos bankas via Kurier Wileński"},
         {"HRK", "", "2025-12-31", true, "ECB overview, newer copy; HNB, December 2025"},
         {"BGN", "", "", true, "evroto.bg FAQ; EU overview"},
     };
@@ -187,10 +187,12 @@ TEST(Exchange, SentenceBeforeOnAndAfterTheDeadline)
          "Banknoten tauscht die Banka Slovenije unbefristet und kostenlos um; Münzen nur bis zum "
          "03.01.2017."},
         {"CYP", "2017-12-30", "2017-12-31", "2018-01-01",
-         "Banknoten tauscht die Zentralbank von Zypern noch bis zum 31.12.2017 um; Münzen nur bis "
-         "zum 31.12.2009.",
-         "Banknoten tauscht die Zentralbank von Zypern noch bis zum 31.12.2017 um; Münzen nur bis "
-         "zum 31.12.2009.",
+         "Banknoten tauscht die Zentralbank von Zypern noch bis zum 31.12.2017 kostenlos um; "
+         "Münzen "
+         "nur bis zum 31.12.2009.",
+         "Banknoten tauscht die Zentralbank von Zypern noch bis zum 31.12.2017 kostenlos um; "
+         "Münzen "
+         "nur bis zum 31.12.2009.",
          "Banknoten tauschte die Zentralbank von Zypern bis zum 31.12.2017 um, Münzen bis zum "
          "31.12.2009; heute nicht mehr."},
         {"MTL", "2018-01-30", "2018-01-31", "2018-02-01",
@@ -208,17 +210,17 @@ TEST(Exchange, SentenceBeforeOnAndAfterTheDeadline)
          "Banknoten tauscht die Slowakische Nationalbank unbefristet um; Münzen nur bis zum "
          "02.01.2014."},
         {"EEK", "2011-01-01", "2026-12-18", "2100-12-31",
-         "Banknoten und Münzen tauscht die Eesti Pank unbefristet um.",
-         "Banknoten und Münzen tauscht die Eesti Pank unbefristet um.",
-         "Banknoten und Münzen tauscht die Eesti Pank unbefristet um."},
+         "Banknoten und Münzen tauscht die Eesti Pank unbefristet und kostenlos um.",
+         "Banknoten und Münzen tauscht die Eesti Pank unbefristet und kostenlos um.",
+         "Banknoten und Münzen tauscht die Eesti Pank unbefristet und kostenlos um."},
         {"LVL", "2014-01-01", "2026-12-18", "2100-12-31",
-         "Banknoten und Münzen tauscht die Latvijas Banka unbefristet um.",
-         "Banknoten und Münzen tauscht die Latvijas Banka unbefristet um.",
-         "Banknoten und Münzen tauscht die Latvijas Banka unbefristet um."},
+         "Banknoten und Münzen tauscht die Latvijas Banka unbefristet und kostenlos um.",
+         "Banknoten und Münzen tauscht die Latvijas Banka unbefristet und kostenlos um.",
+         "Banknoten und Münzen tauscht die Latvijas Banka unbefristet und kostenlos um."},
         {"LTL", "2015-01-01", "2026-12-18", "2100-12-31",
-         "Banknoten und Münzen tauscht die Lietuvos bankas unbefristet um.",
-         "Banknoten und Münzen tauscht die Lietuvos bankas unbefristet um.",
-         "Banknoten und Münzen tauscht die Lietuvos bankas unbefristet um."},
+         "Banknoten und Münzen tauscht die Lietuvos bankas unbefristet und kostenlos um.",
+         "Banknoten und Münzen tauscht die Lietuvos bankas unbefristet und kostenlos um.",
+         "Banknoten und Münzen tauscht die Lietuvos bankas unbefristet und kostenlos um."},
         {"HRK", "2025-12-30", "2025-12-31", "2026-01-01",
          "Banknoten tauscht die Kroatische Nationalbank unbefristet und kostenlos um, Münzen noch "
          "bis zum 31.12.2025.",
