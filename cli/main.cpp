@@ -8,6 +8,7 @@
 #include "cli/batch.h"
 #include "cli/io.h"
 #include "cli/lineconverter.h"
+#include "cli/listing.h"
 #include "cli/options.h"
 #include "cli/terminal.h"
 #include "engine/currencies.h"
@@ -96,24 +97,6 @@ int ConvertIntoAll(const TOptions &options, TErrors &errors)
     return failures.empty() ? written : 1;
 }
 
-// The currency table: code, German name, rate per 1 EUR and the day it took effect.
-int ListCurrencies(const TOptions &options, TErrors &errors)
-{
-    std::string text;
-    for (const TCurrency &currency : Currencies()) {
-        text += currency.Code;
-        text += '\t';
-        text += currency.Name;
-        text += '\t';
-        for (const char c : currency.RateText)
-            text += c == ',' && options.Conversion.PlainOutput ? '.' : c;
-        text += '\t';
-        text += currency.Since;
-        text += '\n';
-    }
-    return WriteOut(errors, text);
-}
-
 int Run(int argc, char **argv)
 {
     TErrors errors;
@@ -133,7 +116,9 @@ int Run(int argc, char **argv)
     case TMode::All:
         return ConvertIntoAll(options, errors);
     case TMode::List:
-        return ListCurrencies(options, errors);
+        return WriteOut(errors, CurrencyList(options.Conversion.PlainOutput));
+    case TMode::Exchange:
+        return WriteOut(errors, ExchangeLine(*options.From, LocalToday()));
     case TMode::Lines:
     case TMode::Csv:
         break;

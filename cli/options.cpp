@@ -4,6 +4,7 @@
 #include "cli/options.h"
 
 #include "engine/currencies.h"
+#include "engine/exchange.h"
 #include "engine/text.h"
 #include "engine/writing.h"
 
@@ -36,6 +37,7 @@ enum TOptionId : int {
     OptList,
     OptFromColumn,
     OptReplace,
+    OptExchange,
 };
 
 // Every option of the program: a new option is a row here and a case in ParseOptions.
@@ -54,6 +56,8 @@ constexpr option LongOptions[] = {
     {"plain", no_argument, nullptr, OptPlain},
     {"as-window", no_argument, nullptr, OptAsWindow},
     {"list", no_argument, nullptr, OptList},
+    {"exchange", no_argument, nullptr, OptExchange},
+    {"umtausch", no_argument, nullptr, OptExchange},
     {"help", no_argument, nullptr, OptHelp},
     {"version", no_argument, nullptr, OptVersion},
     {nullptr, 0, nullptr, 0},
@@ -130,7 +134,8 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
     TOptions o;
     bool help = false, version = false, all = false, csv = false;
     bool delimiterGiven = false, columnGiven = false;
-    bool list = false, plain = false, asWindow = false, euroDecimalsGiven = false, legal = false;
+    bool list = false, exchange = false, plain = false, asWindow = false, euroDecimalsGiven = false,
+         legal = false;
 
     opterr = 0;
     optind = 0; // glibc: start afresh, also when called again (tests)
@@ -225,6 +230,9 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
         case OptList:
             list = true;
             break;
+        case OptExchange:
+            exchange = true;
+            break;
         case ':':
             return TUsageError{"Die Option " + OptionName(optopt) + " braucht einen Wert."};
         default: {
@@ -259,6 +267,20 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
         o.Conversion = WindowOptions;
     o.Conversion.Reading = asWindow ? TReading::Window : plain ? TReading::Plain : TReading::German;
     o.Conversion.PlainOutput = plain;
+    if (list && exchange)
+        return TUsageError{"--list und --exchange schließen sich aus."};
+    if (exchange) {
+        if (operands.size() != 1)
+            return TUsageError{"--exchange braucht genau eine Währung."};
+        o.From = FindCurrency(operands[0]);
+        if (!o.From)
+            return TUsageError{UnknownCurrency(operands[0])};
+        if (o.From == &Euro())
+            return TUsageError{
+                "--exchange gilt für die alten Landeswährungen, nicht für den Euro."};
+        o.Mode = TMode::Exchange;
+        return o;
+    }
     if (list) {
         if (!operands.empty())
             return TUsageError{"--list zeigt die Währungen und nimmt keine Argumente."};
@@ -336,6 +358,7 @@ std::string HelpText()
   zelvar-convert --csv [--delimiter Z] [--column SPALTE] [--from-column SPALTE]
                  [--replace] [--header] [--full] VON NACH [DATEI]...
   zelvar-convert [--plain] --list
+  zelvar-convert --exchange VON
 
 Rechnet Beträge zu den festen amtlichen Kursen über den Euro um, genau nach der
 Verordnung (EG) Nr. 1103/97: in Euro auf den Cent, in eine Landeswährung auf
@@ -414,8 +437,14 @@ Optionen:
                      Meldungen, das Ergebnis wie sein Ergebnisfeld; nicht
                      zusammen mit --plain, --legal oder --euro-decimals
   --list             die Währungen zeigen, eine Zeile je Währung: Code, Name,
-                     Kurs für 1 Euro und gültig seit, durch Tabulatoren
-                     getrennt, der Euro zuerst
+                     Kurs für 1 Euro, gültig seit und bis wann die Zentralbank
+                     Banknoten und Münzen umtauscht (Datum oder "unbefristet";
+                     beim Euro leer), durch Tabulatoren getrennt, der Euro
+                     zuerst
+  --exchange, --umtausch
+                     in einem Satz zeigen, ob, wo und bis wann Banknoten und
+                     Münzen der Landeswährung VON noch in Euro umgetauscht
+                     werden, nach dem heutigen Datum
   -h, --help         diese Hilfe zeigen
   -v, --version      die Version zeigen
 
@@ -426,6 +455,11 @@ die Meldung "zelvar-convert: DATEI:ZEILE: ..." auf der Standardfehlerausgabe
 (die Standardeingabe heißt "-"); die übrigen Zeilen werden weiter umgerechnet.
 Eine Zeile (bei --csv ein Datensatz) darf höchstens 1 MiB lang sein; eine
 längere wird gemeldet und ergibt eine leere Zeile.
+
+Die Angaben zum Umtausch stammen von den Seiten der EZB und der nationalen
+Zentralbanken, Stand )help" +
+           GermanDay(ExchangeChecked()) + R"help(; sie sind eine Information, keine
+Rechtsberatung. Vor dem Weg zur Bank lohnt ein Blick auf deren Seite.
 
 Rückgabewert: 0 alles umgerechnet, 1 mindestens ein Betrag ließ sich nicht
 umrechnen, eine Eingabedatei ließ sich nicht öffnen, eine genannte Spalte

@@ -14,11 +14,12 @@
 enum class TMode {
     Help,
     Version,
-    Single, // [--] AMOUNT FROM TO
-    All,    // --all AMOUNT FROM
-    Lines,  // FROM TO [FILE...], amounts one per line
-    Csv,    // --csv FROM TO [FILE...]
-    List,   // --list
+    Single,   // [--] AMOUNT FROM TO
+    All,      // --all AMOUNT FROM
+    Lines,    // FROM TO [FILE...], amounts one per line
+    Csv,      // --csv FROM TO [FILE...]
+    List,     // --list
+    Exchange, // --exchange FROM
 };
 
 struct TOptions {

@@ -21,6 +21,10 @@ _zelvar_convert()
         --euro-decimals)
             mapfile -t COMPREPLY < <(compgen -W "3 4 5 6 7 8 9 10" -- "$cur")
             return ;;
+        --exchange|--umtausch)
+            # Its one operand: a national currency, the euro has nothing to exchange.
+            mapfile -t COMPREPLY < <(compgen -W "${codes#EUR }" -- "${cur^^}")
+            return ;;
     esac
     # The operands so far: after "--" every word is one; option values are none.
     local w operands=() ended=
@@ -45,7 +49,7 @@ _zelvar_convert()
     if [ -z "$ended" ] && [[ "$cur" == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--full --all --input --csv --delimiter --column
             --from-column --replace --header --legal --euro-decimals --plain --as-window --list
-            --help --version --" \
+            --exchange --umtausch --help --version --" \
             -- "$cur")
     else
         mapfile -t COMPREPLY < <(compgen -W "$codes" -- "${cur^^}")

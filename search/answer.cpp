@@ -86,6 +86,11 @@ std::string Description(const TCurrency &from, const TCurrency &to)
 
 std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8) noexcept
 {
+    return AnswerQuery(utf8, LocalToday());
+}
+
+std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8, TDay today) noexcept
+{
     try {
         if (utf8.size() > MaxQueryBytes)
             return std::nullopt;
@@ -116,6 +121,8 @@ std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8) noexcept
         answer.Figure += ' ';
         answer.Figure += ShownSign(*to);
         answer.Description = Description(from, *to);
+        if (const TExchangeFacts *facts = FindExchangeFacts(from))
+            answer.Description += "; " + ExchangeShort(*facts, ExchangeDay(today));
         return answer;
     } catch (...) {
         return std::nullopt;

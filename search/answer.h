@@ -7,6 +7,8 @@
 // defaults; no toolkit, so that the tests run it in-process.
 #pragma once
 
+#include "engine/exchange.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,8 +18,10 @@ namespace Zelvar
 {
 
 struct TSearchAnswer {
-    std::string Figure;      // UTF-8, the figure with the target's sign: "51,13 €"
-    std::string Description; // the legal rate and the rounding, German
+    std::string Figure; // UTF-8, the figure with the target's sign: "51,13 €"
+    // the legal rate and the rounding, German; from a national currency also whether its cash
+    // is still exchanged: "…, auf den Cent gerundet. Umtausch: unbefristet"
+    std::string Description;
 };
 
 // A longer query is no amount anyone types into a search field: it answers nothing without
@@ -26,7 +30,9 @@ inline constexpr std::size_t MaxQueryBytes = 200;
 
 // The answer, or nothing for any query that is not an amount with a currency (and an
 // optional target: "in EUR", "nach DM"). Without a target, a national currency goes into
-// euro and the euro into marks. Never throws.
+// euro and the euro into marks. The exchange is told as of today by the system's clock, or as
+// of the day given (ExchangeDay decides a day outside the table's years). Never throws.
 std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8) noexcept;
+std::optional<TSearchAnswer> AnswerQuery(std::string_view utf8, TDay today) noexcept;
 
 } // namespace Zelvar

@@ -178,6 +178,41 @@ TEST(Binding, TheCurrencyTable)
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 22);
 }
 
+TEST(Binding, TheExchangeInPiecesAndItsOwnText)
+{
+    ASSERT_EQ(zelvar_convert("100", "NLG", "EUR", 0), 0);
+    struct TRow {
+        const char *Code;
+        int Year, Month, Day;
+        const char *Pieces;
+    };
+    const TRow rows[] = {
+        {"NLG", 2032, 1, 1,
+         "Banknoten tauscht \tDe Nederlandsche Bank\t noch bis zum 01.01.2032 kostenlos um; Münzen "
+         "nur bis zum 01.01.2007. Nicht umgetauscht werden Gulden, die nach dem 27.01.2002 aus "
+         "geschäftlicher Tätigkeit eingenommen wurden.\thttps://www.dnb.nl\t18.12.2026"},
+        {"nlg", 2032, 1, 2,
+         "Banknoten tauschte \tDe Nederlandsche Bank\t bis zum 01.01.2032 um, Münzen bis zum "
+         "01.01.2007; heute nicht mehr. Nicht umgetauscht werden Gulden, die nach dem 27.01.2002 "
+         "aus geschäftlicher Tätigkeit eingenommen wurden.\thttps://www.dnb.nl\t18.12.2026"},
+        // A device that says 1970 (or nothing sensible) gets the table's check day.
+        {"HRK", 1970, 1, 1,
+         "Banknoten tauscht die \tKroatische Nationalbank\t unbefristet und kostenlos um; Münzen "
+         "nur bis zum 31.12.2025.\thttps://www.hnb.hr\t18.12.2026"},
+        {"HRK", 2026, 2, 31,
+         "Banknoten tauscht die \tKroatische Nationalbank\t unbefristet und kostenlos um; Münzen "
+         "nur bis zum 31.12.2025.\thttps://www.hnb.hr\t18.12.2026"},
+        {"EUR", 2026, 12, 18, ""},
+        {"XEU", 2026, 12, 18, ""},
+    };
+    for (const TRow &row : rows)
+        EXPECT_EQ(std::string(zelvar_exchange(row.Code, row.Year, row.Month, row.Day)), row.Pieces)
+            << row.Code;
+    EXPECT_EQ(std::string(zelvar_exchange(nullptr, 2026, 12, 18)), "");
+    // The conversion's texts are untouched.
+    EXPECT_EQ(std::string(zelvar_text(0)), "45,38");
+}
+
 namespace
 {
 

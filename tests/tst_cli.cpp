@@ -2,16 +2,18 @@
 // SPDX-License-Identifier: MIT
 //
 // zelvar-convert's library in-process: the command line, the reader and its CSV scanner under
-// every way an input can be cut into reads, the batch's one output line per record, and what
-// reaches a terminal.
+// every way an input can be cut into reads, the batch's one output line per record, what
+// reaches a terminal, and the currency list with its exchange dates and the exchange sentence.
 #include "cli/batch.h"
 #include "cli/csv.h"
 #include "cli/io.h"
+#include "cli/listing.h"
 #include "cli/options.h"
 #include "cli/reader.h"
 #include "cli/terminal.h"
 #include "engine/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -177,6 +179,8 @@ TEST(Options, Grammar)
         {{"5", "€", "Lire"}, TMode::Single, "5", "EUR", "ITL", {}},
         {{"Schilling", "€", "a"}, TMode::Lines, "", "ATS", "EUR", {"a"}},
         {{"--all", "2", "markkaa"}, TMode::All, "2", "FIM", "", {}},
+        {{"--exchange", "nlg"}, TMode::Exchange, "", "NLG", "", {}},
+        {{"HRK", "--umtausch"}, TMode::Exchange, "", "HRK", "", {}},
     };
     for (const TRow &row : rows) {
         const auto parsed = Parse(row.Args);
@@ -289,6 +293,11 @@ TEST(Options, UsageErrors)
         {{"5", "DEM", "Krone"},
          "Mehrdeutige Währung: „Krone“ war Slowakische Krone (SKK) oder "
          "Estnische Krone (EEK); bitte den Code angeben."},
+        {{"--exchange"}, "--exchange braucht genau eine Währung."},
+        {{"--exchange", "DEM", "FRF"}, "--exchange braucht genau eine Währung."},
+        {{"--umtausch", "EUR"},
+         "--exchange gilt für die alten Landeswährungen, nicht für den Euro."},
+        {{"--list", "--exchange", "DEM"}, "--list und --exchange schließen sich aus."},
         {{"--csv", "--delimiter", "\"", "DEM", "EUR"},
          "Ungültiges Trennzeichen: \" (erlaubt ist ein ASCII-Zeichen außer Anführungszeichen und "
          "Zeilenende)"},
@@ -306,6 +315,71 @@ TEST(Options, UsageErrors)
         EXPECT_TRUE(std::get<TUsageError>(parsed).Message.starts_with(
             "Unbekannte Währung: XEU (bekannt: EUR, DEM, BEF,"));
     }
+}
+
+TEST(Listing, TheExchangeDatesAsColumns)
+{
+    // Code, name, rate, since, then the last day for banknotes and for coins as the central
+    // banks give them; the Euro's two fields are empty.
+    std::vector<std::string> lines;
+    const std::string list = CurrencyList(false);
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = list.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 22u);
+    for (const std::string &line : lines)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
+    EXPECT_EQ(lines[0], "EUR\tEuro\t1\t1999-01-01\t\t");
+    EXPECT_EQ(lines[1], "DEM\tDeutsche Mark\t1,95583\t1999-01-01\tunbefristet\tunbefristet");
+    EXPECT_EQ(lines[2], "BEF\tBelgischer Franc\t40,3399\t1999-01-01\tunbefristet\t2004-12-31");
+    EXPECT_EQ(lines[8],
+              "NLG\tNiederländischer Gulden\t2,20371\t1999-01-01\t2032-01-01\t2007-01-01");
+    EXPECT_EQ(lines[21], "BGN\tBulgarischer Lew\t1,95583\t2026-01-01\tunbefristet\tunbefristet");
+    // --plain changes the rate's decimal mark only: the dates keep their hyphens.
+    EXPECT_NE(CurrencyList(true).find("NLG\tNiederländischer Gulden\t2.20371\t1999-01-01\t"
+                                      "2032-01-01\t2007-01-01\n"),
+              std::string::npos);
+}
+
+TEST(Listing, TheExchangeSentenceOnTheDevicesDay)
+{
+    struct TRow {
+        const char *Code;
+        Zelvar::TDay Device;
+        const char *Line;
+    };
+    const TRow rows[] = {
+        {"DEM",
+         {2026, 12, 18},
+         "Banknoten und Münzen tauscht die Deutsche Bundesbank (https://www.bundesbank.de) "
+         "unbefristet und kostenlos um.\n"},
+        {"FRF",
+         {2030, 6, 1},
+         "Banknoten tauschte die Banque de France (https://www.banque-france.fr) bis zum "
+         "17.02.2012 um, Münzen bis zum 17.02.2005; heute nicht mehr.\n"},
+        {"NLG",
+         {2032, 1, 1},
+         "Banknoten tauscht De Nederlandsche Bank (https://www.dnb.nl) noch bis zum 01.01.2032 "
+         "kostenlos um; Münzen nur bis zum 01.01.2007. Nicht umgetauscht werden Gulden, die nach "
+         "dem 27.01.2002 aus geschäftlicher Tätigkeit eingenommen wurden.\n"},
+        {"NLG",
+         {2032, 1, 2},
+         "Banknoten tauschte De Nederlandsche Bank (https://www.dnb.nl) bis zum 01.01.2032 um, "
+         "Münzen bis zum 01.01.2007; heute nicht mehr. Nicht umgetauscht werden Gulden, die nach "
+         "dem 27.01.2002 aus geschäftlicher Tätigkeit eingenommen wurden.\n"},
+        // A clock that says 2101 is wrong: the table's check day decides, the notes still go.
+        {"NLG",
+         {2101, 1, 1},
+         "Banknoten tauscht De Nederlandsche Bank (https://www.dnb.nl) noch bis zum 01.01.2032 "
+         "kostenlos um; Münzen nur bis zum 01.01.2007. Nicht umgetauscht werden Gulden, die nach "
+         "dem 27.01.2002 aus geschäftlicher Tätigkeit eingenommen wurden.\n"},
+        {"EUR", {2026, 12, 18}, ""},
+    };
+    for (const TRow &row : rows)
+        EXPECT_EQ(ExchangeLine(*Zelvar::FindCurrency(row.Code), row.Device), row.Line) << row.Code;
 }
 
 TEST(Reader, RecordsWhereverTheReadsEnd)

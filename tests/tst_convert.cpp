@@ -378,32 +378,45 @@ void TestConvert::readsAsPeopleWrite_data()
                                                "Betrag: Das Komma an Stelle 2 ist hier nicht "
                                                "erlaubt; das Dezimalzeichen ist der Punkt.\n")
                                  << 1;
-    // The rates as the regulations publish them, by hand.
-    const QByteArray list("EUR\tEuro\t1\t1999-01-01\n"
-                          "DEM\tDeutsche Mark\t1,95583\t1999-01-01\n"
-                          "BEF\tBelgischer Franc\t40,3399\t1999-01-01\n"
-                          "ESP\tSpanische Peseta\t166,386\t1999-01-01\n"
-                          "FRF\tFranzösischer Franc\t6,55957\t1999-01-01\n"
-                          "IEP\tIrisches Pfund\t0,787564\t1999-01-01\n"
-                          "ITL\tItalienische Lira\t1936,27\t1999-01-01\n"
-                          "LUF\tLuxemburgischer Franc\t40,3399\t1999-01-01\n"
-                          "NLG\tNiederländischer Gulden\t2,20371\t1999-01-01\n"
-                          "ATS\tÖsterreichischer Schilling\t13,7603\t1999-01-01\n"
-                          "PTE\tPortugiesischer Escudo\t200,482\t1999-01-01\n"
-                          "FIM\tFinnische Mark\t5,94573\t1999-01-01\n"
-                          "GRD\tGriechische Drachme\t340,750\t2001-01-01\n"
-                          "SIT\tSlowenischer Tolar\t239,640\t2007-01-01\n"
-                          "CYP\tZypern-Pfund\t0,585274\t2008-01-01\n"
-                          "MTL\tMaltesische Lira\t0,429300\t2008-01-01\n"
-                          "SKK\tSlowakische Krone\t30,1260\t2009-01-01\n"
-                          "EEK\tEstnische Krone\t15,6466\t2011-01-01\n"
-                          "LVL\tLettischer Lats\t0,702804\t2014-01-01\n"
-                          "LTL\tLitauischer Litas\t3,45280\t2015-01-01\n"
-                          "HRK\tKroatische Kuna\t7,53450\t2023-01-01\n"
-                          "BGN\tBulgarischer Lew\t1,95583\t2026-01-01\n");
+    // The rates as the regulations publish them, and the last days the central banks give
+    // for banknotes and coins, by hand.
+    const QByteArray list(
+        "EUR\tEuro\t1\t1999-01-01\t\t\n"
+        "DEM\tDeutsche Mark\t1,95583\t1999-01-01\tunbefristet\tunbefristet\n"
+        "BEF\tBelgischer Franc\t40,3399\t1999-01-01\tunbefristet\t2004-12-31\n"
+        "ESP\tSpanische Peseta\t166,386\t1999-01-01\t2021-06-30\t2021-06-30\n"
+        "FRF\tFranzösischer Franc\t6,55957\t1999-01-01\t2012-02-17\t2005-02-17\n"
+        "IEP\tIrisches Pfund\t0,787564\t1999-01-01\tunbefristet\tunbefristet\n"
+        "ITL\tItalienische Lira\t1936,27\t1999-01-01\t2011-12-06\t2011-12-06\n"
+        "LUF\tLuxemburgischer Franc\t40,3399\t1999-01-01\tunbefristet\t2004-12-31\n"
+        "NLG\tNiederländischer Gulden\t2,20371\t1999-01-01\t2032-01-01\t2007-01-01\n"
+        "ATS\tÖsterreichischer Schilling\t13,7603\t1999-01-01\tunbefristet\tunbefristet\n"
+        "PTE\tPortugiesischer Escudo\t200,482\t1999-01-01\t2022-02-28\t2002-12-31\n"
+        "FIM\tFinnische Mark\t5,94573\t1999-01-01\t2012-02-29\t2012-02-29\n"
+        "GRD\tGriechische Drachme\t340,750\t2001-01-01\t2012-03-01\t2004-03-01\n"
+        "SIT\tSlowenischer Tolar\t239,640\t2007-01-01\tunbefristet\t2017-01-03\n"
+        "CYP\tZypern-Pfund\t0,585274\t2008-01-01\t2017-12-31\t2009-12-31\n"
+        "MTL\tMaltesische Lira\t0,429300\t2008-01-01\t2018-01-31\t2010-02-01\n"
+        "SKK\tSlowakische Krone\t30,1260\t2009-01-01\tunbefristet\t2014-01-02\n"
+        "EEK\tEstnische Krone\t15,6466\t2011-01-01\tunbefristet\tunbefristet\n"
+        "LVL\tLettischer Lats\t0,702804\t2014-01-01\tunbefristet\tunbefristet\n"
+        "LTL\tLitauischer Litas\t3,45280\t2015-01-01\tunbefristet\tunbefristet\n"
+        "HRK\tKroatische Kuna\t7,53450\t2023-01-01\tunbefristet\t2025-12-31\n"
+        "BGN\tBulgarischer Lew\t1,95583\t2026-01-01\tunbefristet\tunbefristet\n");
     QTest::newRow("list") << QStringList{"--list"} << QByteArray() << list << QByteArray() << 0;
     QTest::newRow("list, plain") << QStringList{"--plain", "--list"} << QByteArray()
                                  << QByteArray(list).replace(',', '.') << QByteArray() << 0;
+    // Whatever the clock says, the mark goes without a time limit and the franc no more.
+    QTest::newRow("--exchange")
+        << QStringList{"--exchange", "DEM"} << QByteArray()
+        << QByteArray("Banknoten und Münzen tauscht die Deutsche Bundesbank "
+                      "(https://www.bundesbank.de) unbefristet und kostenlos um.\n")
+        << QByteArray() << 0;
+    QTest::newRow("--umtausch")
+        << QStringList{"--umtausch", "frf"} << QByteArray()
+        << QByteArray("Banknoten tauschte die Banque de France (https://www.banque-france.fr) bis "
+                      "zum 17.02.2012 um, Münzen bis zum 17.02.2005; heute nicht mehr.\n")
+        << QByteArray() << 0;
     QTest::newRow("an amount longer than the window's field")
         << QStringList{QString(32768, u'1'), "DEM", "EUR"} << QByteArray() << QByteArray()
         << QByteArray("Der Betrag hat 32.768 Zeichen; erlaubt sind höchstens 32.767.\n") << 1;
@@ -441,6 +454,9 @@ void TestConvert::readsAsPeopleWrite_data()
     QTest::newRow("--list with operands")
         << QStringList{"--list", "DEM"} << QByteArray() << QByteArray()
         << usage("--list zeigt die Währungen und nimmt keine Argumente.") << 2;
+    QTest::newRow("--exchange for the euro")
+        << QStringList{"--exchange", "EUR"} << QByteArray() << QByteArray()
+        << usage("--exchange gilt für die alten Landeswährungen, nicht für den Euro.") << 2;
 }
 
 void TestConvert::readsAsPeopleWrite()

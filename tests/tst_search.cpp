@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zelvar-Team <kontakt@zelvar.example>
 // SPDX-License-Identifier: MIT
 //
-// The desktop search's answers, in-process: what reads as an amount with a currency, what
-// answers nothing.
+// The desktop search's answers, in-process: what reads as an amount with a currency, whether
+// its cash is still exchanged, what answers nothing.
 #include "search/answer.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,20 @@ TEST(Search, Answers)
     struct TRow {
         const char *Query, *Figure, *Description;
     };
+    // By the system's clock: the mark is exchanged and the lira is not on any day.
     const TRow rows[] = {
-        {"100 DM", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
-        {"100 DM in EUR", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
-        {"  100 DM  ", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
-        {"100 DEM nach €", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
-        {"1.234,56 Lit", "0,64 €", "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf den Cent gerundet"},
+        {"100 DM", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
+        {"100 DM in EUR", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
+        {"  100 DM  ", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
+        {"100 DEM nach €", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
+        {"1.234,56 Lit", "0,64 €",
+         "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf den Cent gerundet; kein Umtausch mehr"},
         {"50 € in BGN", "97,79 BGN", "Amtlicher Kurs: 1 EUR = 1,95583 BGN, auf 0,01 BGN gerundet"},
-        // No target: the euro goes into marks.
+        // No target: the euro goes into marks; from the euro, nothing to exchange.
         {"100 €", "195,58 DM", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf 0,01 DEM gerundet"},
         // The law's rounding, not the window's: 500 EUR are 977,915 DM exactly.
         {"500 EUR in DM", "977,92 DM",
@@ -31,26 +37,65 @@ TEST(Search, Answers)
          "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf ganze ITL gerundet"},
         // Between two national currencies through the euro.
         {"100 DM in ATS", "703,55 ATS",
-         "Amtliche Kurse: 1 EUR = 1,95583 DEM = 13,7603 ATS, über den Euro auf 0,01 ATS gerundet"},
-        {"-5 DM", "-2,56 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+         "Amtliche Kurse: 1 EUR = 1,95583 DEM = 13,7603 ATS, über den Euro auf 0,01 ATS gerundet; "
+         "Umtausch: unbefristet"},
+        {"-5 DM", "-2,56 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
         // Names, as people ask: the amount's and the target's.
-        {"100 DM in Euro", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"100 DM in Euro", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
         {"100 DM nach Euro", "51,13 €",
-         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
-        {"100 Mark", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
+        {"100 Mark", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
         {"1 Euro in Mark", "1,96 DM", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf 0,01 DEM gerundet"},
-        {"100 Schilling", "7,27 €", "Amtlicher Kurs: 1 EUR = 13,7603 ATS, auf den Cent gerundet"},
-        {"1000 Lire", "0,52 €", "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf den Cent gerundet"},
-        {"100 Gulden", "45,38 €", "Amtlicher Kurs: 1 EUR = 2,20371 NLG, auf den Cent gerundet"},
-        {"100 DM in €", "51,13 €", "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet"},
+        {"100 Schilling", "7,27 €",
+         "Amtlicher Kurs: 1 EUR = 13,7603 ATS, auf den Cent gerundet; Umtausch: unbefristet"},
+        {"1000 Lire", "0,52 €",
+         "Amtlicher Kurs: 1 EUR = 1936,27 ITL, auf den Cent gerundet; kein Umtausch mehr"},
+        {"100 DM in €", "51,13 €",
+         "Amtlicher Kurs: 1 EUR = 1,95583 DEM, auf den Cent gerundet; Umtausch: unbefristet"},
         // A national sign reads its country's way: a thousand Irish pounds.
-        {"IR£1,000", "1.269,74 €", "Amtlicher Kurs: 1 EUR = 0,787564 IEP, auf den Cent gerundet"},
+        {"IR£1,000", "1.269,74 €",
+         "Amtlicher Kurs: 1 EUR = 0,787564 IEP, auf den Cent gerundet; Umtausch: unbefristet"},
     };
     for (const TRow &row : rows) {
         const auto answer = AnswerQuery(row.Query);
         ASSERT_TRUE(answer) << row.Query;
         EXPECT_EQ(answer->Figure, row.Figure) << row.Query;
         EXPECT_EQ(answer->Description, row.Description) << row.Query;
+    }
+}
+
+TEST(Search, TheExchangeOnTheDay)
+{
+    // The converted currency's cash: as of the day given, a day outside the table's years
+    // taken as the day it was checked (2026-12-18).
+    struct TRow {
+        const char *Query;
+        TDay Today;
+        const char *Exchange; // what follows the rate and the rounding
+    };
+    const TRow rows[] = {
+        {"100 hfl", {2026, 12, 18}, "; Umtausch: Banknoten bis 01.01.2032"},
+        {"100 Gulden", {2026, 12, 18}, "; Umtausch: Banknoten bis 01.01.2032"},
+        {"100 hfl", {2032, 1, 1}, "; Umtausch: Banknoten bis 01.01.2032"},
+        {"100 hfl", {2032, 1, 2}, "; kein Umtausch mehr"},
+        {"100 hfl", {2025, 1, 1}, "; Umtausch: Banknoten bis 01.01.2032"},
+        {"100 NLG in DM", {2040, 1, 1}, "; kein Umtausch mehr"},
+        {"100 kn", {2026, 12, 18}, "; Umtausch: Banknoten unbefristet"},
+        {"100 Pts", {2026, 12, 18}, "; kein Umtausch mehr"},
+        {"100 лв.", {2026, 12, 18}, "; Umtausch: unbefristet"},
+        {"100 € in NLG", {2026, 12, 18}, ""},
+        {"100 €", {2026, 12, 18}, ""},
+    };
+    for (const TRow &row : rows) {
+        const auto answer = AnswerQuery(row.Query, row.Today);
+        ASSERT_TRUE(answer) << row.Query;
+        const std::string &text = answer->Description;
+        const std::size_t rounded = text.rfind("gerundet");
+        ASSERT_NE(rounded, std::string::npos) << text;
+        EXPECT_EQ(text.substr(rounded + 8), row.Exchange) << row.Query;
     }
 }
 

@@ -176,9 +176,11 @@
     const kopiert = feld('kopiert');
     const kopieren = feld('kopieren');
     const kurs = feld('kurs');
+    const umtausch = feld('umtausch');
     let engine = null;
     let umrechnen = null;
     let text = null;
+    let umtauschSatz = null;
 
     function zeigeKurs() {
         const teile = [];
@@ -190,6 +192,34 @@
             }
         }
         kurs.textContent = teile.length ? 'Amtlicher Kurs: ' + teile.join('; ') + '.' : '';
+    }
+
+    // Under a result from a national currency: whether, where and until when its cash is
+    // exchanged, on the device's day, and how old the facts are. The institution's name links
+    // to its pages; the texts go in as text nodes.
+    function zeigeUmtausch(gezeigt) {
+        const heute = new Date();
+        const teile = gezeigt && umtauschSatz
+            ? umtauschSatz(von.value, heute.getFullYear(), heute.getMonth() + 1, heute.getDate())
+                .split('\t')
+            : [];
+        if (teile.length !== 5) {
+            umtausch.hidden = true;
+            umtausch.replaceChildren();
+            return;
+        }
+        const [davor, name, danach, adresse, stand] = teile;
+        if (!umtausch.hidden && umtausch.dataset.satz === teile.join('\t')) {
+            return;
+        }
+        umtausch.dataset.satz = teile.join('\t');
+        const a = document.createElement('a');
+        a.href = adresse;
+        a.textContent = name;
+        umtausch.replaceChildren(document.createTextNode(davor), a,
+            document.createTextNode(danach + ' (Stand der Angaben: ' + stand +
+                '; eine Information, keine Rechtsberatung.)'));
+        umtausch.hidden = false;
     }
 
     function zeige(ergebnisText, genauText, meldung) {
@@ -206,6 +236,7 @@
         kopiert.textContent = '';
         kopieren.disabled = ergebnisText === '';
         betrag.setAttribute('aria-invalid', meldung ? 'true' : 'false');
+        zeigeUmtausch(ergebnisText !== '');
     }
 
     function rechne() {
@@ -281,6 +312,8 @@
             }
         };
         text = engine.cwrap('zelvar_text', 'string', ['number']);
+        umtauschSatz = engine.cwrap('zelvar_exchange', 'string',
+            ['string', 'number', 'number', 'number']);
         rechne();
         // Read by bench/web-first-result: from navigation start to the first result shown.
         performance.mark('zelvar-erstes-ergebnis');

@@ -17,6 +17,7 @@
 #include "cli/terminal.h"
 #include "engine/amount.h"
 #include "engine/currencies.h"
+#include "engine/exchange.h"
 #include "engine/text.h"
 #include "engine/writing.h"
 
@@ -41,6 +42,7 @@ namespace
 
 std::string Texts[2];
 std::string Table;
+std::string Exchange;
 
 // The most refused lines a conversion lists; it counts them all.
 constexpr std::size_t ListedRefusals = 100;
@@ -593,6 +595,20 @@ const char *zelvar_currencies()
         }
     }
     return Table.c_str();
+}
+
+const char *zelvar_exchange(const char *code, int year, int month, int day)
+{
+    Exchange.clear();
+    const TCurrency *currency = code ? FindCurrency(code) : nullptr;
+    if (const TExchangeFacts *facts = currency ? FindExchangeFacts(*currency) : nullptr) {
+        const TExchangeSentence sentence =
+            ExchangeSentence(*facts, ExchangeDay(TDay{year, month, day}));
+        Exchange.append(sentence.Before).append("\t").append(sentence.Institution).append("\t");
+        Exchange.append(sentence.After).append("\t").append(sentence.Url).append("\t");
+        Exchange.append(GermanDay(ExchangeChecked()));
+    }
+    return Exchange.c_str();
 }
 
 int zelvar_convert(const char *amount, const char *from, const char *to, int flags)

@@ -15,6 +15,14 @@ typedef void (*TZelvarWrite)(const char *bytes, int size, double lines);
 // rate took effect, sub-unit decimals, separated by tabs.
 const char *zelvar_currencies();
 
+// Whether and where the cash of the currency with this code is still exchanged, on the device's
+// day (the engine takes the table's check day for one before 2026 or after 2100): five
+// tab-separated pieces, the sentence's text before the institution's name, the name, the text
+// after it, the institution's address, and the day the facts were checked ("18.12.2026").
+// Empty for the Euro and any other code. Its own text: a conversion's zelvar_text stays as it
+// was.
+const char *zelvar_exchange(const char *code, int year, int month, int day);
+
 // Converts the typed amount as zelvar-convert converts its AMOUNT operand: by the law, or with
 // bit 0 of flags as with --as-window. 0 when it converted: zelvar_text(0) is the result,
 // zelvar_text(1) what --full gives. 1 when it failed: zelvar_text(0) is the message, escaped

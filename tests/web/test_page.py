@@ -72,6 +72,15 @@ class Page:
             "return ['ergebnis', 'genau', 'fehler'].map((id) =>"
             " document.getElementById(id).textContent);"))
 
+    def exchange(self):
+        """The exchange paragraph: (hidden, text, the link's name and address, how many
+        elements it holds)."""
+        return tuple(self.d.execute_script(
+            "const p = document.getElementById('umtausch');"
+            "const a = p.querySelector('a');"
+            "return [p.hidden, p.textContent, a && a.textContent, a && a.getAttribute('href'),"
+            "        p.querySelectorAll('*').length];"))
+
     def type(self, amount):
         """Empties the field as a user does (select all, delete) and types the amount key by
         key; NULL lets go of the control key."""
@@ -221,7 +230,7 @@ class Behaviour(BrowserTest):
         for select in (self.page.von, self.page.nach):
             options = select.options
             self.assertEqual([o.get_attribute('value') for o in options], codes)
-            for option, (code, name, rate, _since) in zip(options, listed):
+            for option, (code, name, rate, *_) in zip(options, listed):
                 self.assertEqual(option.text, '%s (%s)' % (name, code))
                 if code != 'EUR':
                     self.assertEqual(option.get_attribute('data-kurs'), rate)
@@ -306,8 +315,9 @@ class Behaviour(BrowserTest):
                          '51,1291881196219')
 
     def test_keyboard_only(self):
-        # Tab from the amount past the copy button through both lists and the swap button
-        # between them to the checkbox, choosing with keys.
+        # Tab from the amount past the copy button and the link of the exchange sentence under
+        # the result (a national currency's central bank) through both lists and the swap
+        # button between them to the checkbox, choosing with keys.
         self.load()
         d = self.driver
         active = lambda: d.switch_to.active_element.get_attribute('id')
@@ -316,6 +326,11 @@ class Behaviour(BrowserTest):
         betrag.send_keys(Keys.CONTROL, 'a', Keys.NULL, Keys.BACKSPACE, '1.234,56')
         betrag.send_keys(Keys.TAB)
         self.assertEqual(active(), 'kopieren')
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(d.execute_script(
+            "const a = document.activeElement;"
+            "return [a.tagName, a.parentElement.id, a.textContent];"),
+            ['A', 'umtausch', self.page.exchange()[2]])
         d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(active(), 'von')
         d.switch_to.active_element.send_keys(Keys.HOME)
@@ -352,6 +367,78 @@ class Behaviour(BrowserTest):
                 "?.getAttribute('aria-live');", output)
             self.assertEqual(live, 'polite', output)
         self.assertEqual(d.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'de')
+
+
+class Exchange(BrowserTest):
+    NOTE = ' (Stand der Angaben: 18.12.2026; eine Information, keine Rechtsberatung.)'
+
+    def test_under_a_result_from_each_national_currency(self):
+        # zelvar-convert --exchange's sentence for today, its address in brackets the link.
+        codes = [line.split('\t')[0] for line in subprocess.run(
+            [CONVERT, '--list'], capture_output=True, text=True, check=True).stdout.splitlines()]
+        self.assertEqual(len(codes), 22)
+        for code in codes[1:]:
+            with self.subTest(code=code):
+                self.page.convert('100', code, 'EUR')
+                line = subprocess.run([CONVERT, '--exchange', code], capture_output=True,
+                                      text=True, check=True).stdout
+                hidden, text, name, href, elements = self.page.exchange()
+                self.assertFalse(hidden)
+                self.assertEqual(elements, 1)
+                self.assertTrue(href.startswith('https://'), href)
+                self.assertIn(' %s (%s) ' % (name, href), line)
+                self.assertEqual(text, line[:-1].replace(' (%s)' % href, '', 1) + self.NOTE)
+
+    def test_not_from_the_euro_nor_without_a_result(self):
+        self.page.convert('100', 'DEM', 'EUR')
+        self.assertEqual(self.page.exchange(), (
+            False, 'Banknoten und Münzen tauscht die Deutsche Bundesbank unbefristet und '
+            'kostenlos um.' + self.NOTE, 'Deutsche Bundesbank', 'https://www.bundesbank.de', 1))
+        self.page.convert('100', 'EUR', 'DEM')
+        self.assertEqual(self.page.exchange(), (True, '', None, None, 0))
+        # A refused amount: a message, no result and no sentence.
+        self.page.convert('2.5', 'NLG', 'EUR')
+        self.assertNotEqual(self.page.shown()[2], '')
+        self.assertEqual(self.page.exchange(), (True, '', None, None, 0))
+        self.page.type('100')
+        self.assertEqual(self.page.exchange()[2], 'De Nederlandsche Bank')
+
+
+class DeviceDay(unittest.TestCase):
+    """The device's clock decides, set through a Date that the page sees before its scripts."""
+
+    FAKE = ("(() => {"
+            "  const Real = Date;"
+            "  const fixed = new Real(%d, %d - 1, %d, 12).getTime();"
+            "  class Device extends Real {"
+            "    constructor(...a) { super(...(a.length ? a : [fixed])); }"
+            "    static now() { return fixed; }"
+            "  }"
+            "  self.Date = Device;"
+            "})();")
+
+    def test_the_dutch_notes_before_on_after_and_a_clock_out_of_range(self):
+        still = ('Banknoten tauscht De Nederlandsche Bank noch bis zum 01.01.2032 kostenlos um; '
+                 'Münzen nur bis zum 01.01.2007.')
+        over = ('Banknoten tauschte De Nederlandsche Bank bis zum 01.01.2032 um, Münzen bis zum '
+                '01.01.2007; heute nicht mehr.')
+        days = (((2031, 12, 31), still), ((2032, 1, 1), still), ((2032, 1, 2), over),
+                # Before 2026 and after 2100 the table's check day, 2026-12-18, decides.
+                ((1999, 6, 1), still), ((2101, 1, 1), still))
+        with browser.serve(SITE) as origin, browser.chromium() as d:
+            for day, sentence in days:
+                with self.subTest(day=day):
+                    script = d.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                               {'source': self.FAKE % day})
+                    d.get(origin + '/index.html')
+                    browser.wait_ready(d)
+                    page = Page(d)
+                    self.assertEqual(d.execute_script("return new Date().getFullYear();"),
+                                     day[0])
+                    page.convert('100', 'NLG', 'EUR')
+                    self.assertTrue(page.exchange()[1].startswith(sentence), page.exchange())
+                    d.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                      {'identifier': script['identifier']})
 
 
 class Isolation(BrowserTest):
