@@ -272,9 +272,8 @@ std::variant<TOptions, TUsageError> ParseOptions(int argc, char **argv)
     if (exchange) {
         if (operands.size() != 1)
             return TUsageError{"--exchange braucht genau eine Währung."};
-        o.From = FindCurrency(operands[0]);
-        if (!o.From)
-            return TUsageError{UnknownCurrency(operands[0])};
+        if (auto error = NameCurrency(operands[0], o.From))
+            return *error;
         if (o.From == &Euro())
             return TUsageError{
                 "--exchange gilt für die alten Landeswährungen, nicht für den Euro."};

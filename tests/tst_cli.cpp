@@ -181,6 +181,7 @@ TEST(Options, Grammar)
         {{"--all", "2", "markkaa"}, TMode::All, "2", "FIM", "", {}},
         {{"--exchange", "nlg"}, TMode::Exchange, "", "NLG", "", {}},
         {{"HRK", "--umtausch"}, TMode::Exchange, "", "HRK", "", {}},
+        {{"--umtausch", "Gulden"}, TMode::Exchange, "", "NLG", "", {}},
     };
     for (const TRow &row : rows) {
         const auto parsed = Parse(row.Args);
