@@ -3,9 +3,13 @@
 //
 // The search provider under load, over the private session bus that dbus-run-session gives
 // this program: what any peer on a desktop's bus could send it. A huge request is answered in
-// part and delays no other caller, concurrent copies leave one clipboard holder, and a huge
-// query leaves no memory behind. The provider is started by D-Bus from the build tree's
+// part and keeps no other caller waiting, concurrent copies leave one clipboard holder, and
+// huge requests leave no memory behind. The provider is started by D-Bus from the build tree's
 // service file, as in search_dbus.
+#include "search/provider.h"
+#include <csignal>
+
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -20,14 +24,12 @@
 #include <QStringList>
 #include <QThread>
 #include <QVariantMap>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
 
-const QString BusName = QStringLiteral("example.zelvar.demo.SearchProvider");
-const QString ObjectPath = QStringLiteral("/example/zelvar/demo/SearchProvider");
+const QString BusName = QString::fromLatin1(SearchBusName);
+const QString ObjectPath = QString::fromLatin1(SearchObjectPath);
 const QString Gnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString KRunner = QStringLiteral("org.kde.krunner1");
 
@@ -48,8 +50,7 @@ uint ProviderPid()
     const QDBusMessage started =
         QDBusConnection::sessionBus().call(Call(KRunner, QStringLiteral("Actions"), {}));
     EXPECT_EQ(started.type(), QDBusMessage::ReplyMessage) << started.errorMessage().toStdString();
-    const QDBusReply<uint> pid =
-        QDBusConnection::sessionBus().interface()->servicePid(BusName);
+    const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(BusName);
     EXPECT_TRUE(pid.isValid()) << pid.error().message().toStdString();
     return pid.value();
 }
@@ -121,27 +122,25 @@ TEST_F(SearchLoad, HugeMetasRequestDelaysNoOtherCaller)
         first.asyncCall(Call(Gnome, QStringLiteral("GetResultMetas"), {ids}), 120 * 1000);
     // The bus keeps one sender's messages in order: once the provider has answered this ping,
     // it has read the huge request before it.
-    const QDBusMessage ping = first.call(
-        QDBusMessage::createMethodCall(BusName, ObjectPath,
-                                       QStringLiteral("org.freedesktop.DBus.Peer"),
-                                       QStringLiteral("Ping")),
-        QDBus::Block, 60 * 1000);
+    const QDBusMessage ping =
+        first.call(QDBusMessage::createMethodCall(BusName, ObjectPath,
+                                                  QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                  QStringLiteral("Ping")),
+                   QDBus::Block, 60 * 1000);
     ASSERT_EQ(ping.type(), QDBusMessage::ReplyMessage) << ping.errorMessage().toStdString();
 
     // Three seconds for a call that takes a millisecond: a liveness bound, generous for a
     // loaded machine, not a speed goal.
-    const QDBusMessage other =
-        second.call(Call(KRunner, QStringLiteral("Match"), {QStringLiteral("100 DM")}),
-                    QDBus::Block, 3000);
+    const QDBusMessage other = second.call(
+        Call(KRunner, QStringLiteral("Match"), {QStringLiteral("100 DM")}), QDBus::Block, 3000);
     ASSERT_EQ(other.type(), QDBusMessage::ReplyMessage) << other.errorMessage().toStdString();
 
     QDBusPendingCall waited = huge;
     waited.waitForFinished();
     ASSERT_FALSE(huge.isError()) << huge.error().message().toStdString();
     const auto metas = qdbus_cast<QList<QVariantMap>>(huge.reply().arguments().value(0));
-    // The first ids are answered, and no more than a shell shows.
-    ASSERT_FALSE(metas.isEmpty());
-    EXPECT_LE(metas.size(), 100);
+    // The first ids are answered, as many as the bound.
+    ASSERT_EQ(metas.size(), MaxResultMetas);
     EXPECT_EQ(metas.first().value(QStringLiteral("name")).toString(), QStringLiteral("51,13 €"));
 
     // Still the same process on the bus: not dropped and started afresh.
@@ -173,36 +172,42 @@ TEST_F(SearchLoad, ConcurrentCopiesLeaveOneHolder)
     EXPECT_EQ(holders.size(), 1);
 }
 
-TEST_F(SearchLoad, HugeQueryLeavesNoMemoryBehind)
+TEST_F(SearchLoad, HugeRequestsLeaveNoMemoryBehind)
 {
     const uint pid = ProviderPid();
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString query(HugeQueryBytes, u'1');
-    const QStringList terms(HugeQueryBytes / 2, QStringLiteral("1"));
-    // One round first: whatever the first call of each kind allocates for good (the caches
-    // of the bus library and the toolkit) is in the baseline.
+    const QStringList many(HugeIdCount, QStringLiteral("1"));
     const QList<QDBusMessage> calls = {
         Call(KRunner, QStringLiteral("Match"), {query}),
         Call(Gnome, QStringLiteral("GetInitialResultSet"), {QStringList{query}}),
-        Call(Gnome, QStringLiteral("GetInitialResultSet"), {terms}),
-        Call(Gnome, QStringLiteral("GetSubsearchResultSet"), {QStringList(), terms}),
+        Call(Gnome, QStringLiteral("GetInitialResultSet"), {many}),
+        Call(Gnome, QStringLiteral("GetSubsearchResultSet"),
+             {many, QStringList{QStringLiteral("100"), QStringLiteral("DM")}}),
         Call(Gnome, QStringLiteral("GetResultMetas"), {QStringList{query}}),
+        Call(Gnome, QStringLiteral("GetResultMetas"), {many}),
     };
-    const auto ask = [&](const QDBusMessage &call) {
-        const QDBusMessage reply = bus.call(call, QDBus::Block, 60 * 1000);
-        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
-            << call.member().toStdString() << ": " << reply.errorMessage().toStdString();
-    };
-    ask(Call(KRunner, QStringLiteral("Match"), {QStringLiteral("100 DM")}));
     const long before = ResidentKiB(pid);
     ASSERT_GT(before, 0);
-    for (int round = 0; round < 3; ++round)
-        for (const QDBusMessage &call : calls)
-            ask(call);
-    const long after = ResidentKiB(pid);
-    // A copy of the query (16 MiB as UTF-16) kept anywhere is well above this; what is left is
-    // the allocator's and the bus library's slack.
-    EXPECT_LT(after - before, 8 * 1024) << "VmRSS " << before << " KiB, then " << after << " KiB";
+    // Twice: the C library's allocator keeps freed memory from the second huge buffer on.
+    for (int round = 0; round < 2; ++round)
+        for (const QDBusMessage &call : calls) {
+            const QDBusMessage reply = bus.call(call, QDBus::Block, 60 * 1000);
+            ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+                << call.member().toStdString() << ": " << reply.errorMessage().toStdString();
+        }
+    // A copy of the query (16 MiB as UTF-16) or of the million strings kept anywhere is well
+    // above this bound; below it is the allocator's slack. The bus library frees a request
+    // after its answer has gone out, so the memory may come back a moment later.
+    constexpr long BoundKiB = 8 * 1024;
+    QElapsedTimer waited;
+    waited.start();
+    long after = ResidentKiB(pid);
+    while (after - before >= BoundKiB && waited.elapsed() < 10 * 1000) {
+        QThread::msleep(100);
+        after = ResidentKiB(pid);
+    }
+    EXPECT_LT(after - before, BoundKiB) << "VmRSS " << before << " KiB, then " << after << " KiB";
 }
 
 } // namespace
