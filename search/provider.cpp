@@ -43,6 +43,14 @@ std::optional<Zelvar::TSearchAnswer> Answer(const QString &query)
     return Zelvar::AnswerQuery(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
+// A request from the bus, however huge, is demarshalled into strings before any call sees it,
+// and freed after the answer has gone out, partly in the bus library's own thread. The C
+// library keeps freed pages for later use unless asked to give them back: 24 to 59 MB stay
+// after an 8 MiB query or 10⁶ ids, measured, and any huge request that comes later is put
+// into them, so that it stays too. Given back this long after the last call, when they are
+// surely free.
+constexpr int ReleaseDelayMilliseconds = 1000;
+
 constexpr char IconName[] = ZELVAR_APP_ID;
 // KRunner's kinds of match: an exact one is offered first.
 constexpr int ExactMatch = 100;
@@ -104,8 +112,7 @@ TSearchProvider::TSearchProvider(int idleMilliseconds, QObject *parent) : QObjec
     });
     FIdle.start();
     FRelease.setSingleShot(true);
-    // Runs once the event loop is back, after the request's strings have gone with its call.
-    FRelease.setInterval(0);
+    FRelease.setInterval(ReleaseDelayMilliseconds);
     connect(&FRelease, &QTimer::timeout, this, [] { malloc_trim(0); });
     FHolder.setProcessChannelMode(QProcess::ForwardedChannels);
 }
@@ -136,21 +143,14 @@ QStringList TGnomeSearchAdaptor::GetInitialResultSet(const QStringList &terms)
 {
     FProvider->Touch();
     const std::optional<QString> query = Joined(terms);
-    if (!query) {
-        FProvider->ReleaseMemoryLater();
-        return {};
-    }
-    if (!Answer(*query))
+    if (!query || !Answer(*query))
         return {};
     return {*query};
 }
 
-QStringList TGnomeSearchAdaptor::GetSubsearchResultSet(const QStringList &previousResults,
+QStringList TGnomeSearchAdaptor::GetSubsearchResultSet(const QStringList &,
                                                        const QStringList &terms)
 {
-    // Our result sets hold one id each.
-    if (previousResults.size() > MaxResultMetas)
-        FProvider->ReleaseMemoryLater();
     // A longer query may read quite differently ("100" then "100 DM"): asked afresh.
     return GetInitialResultSet(terms);
 }
@@ -158,8 +158,6 @@ QStringList TGnomeSearchAdaptor::GetSubsearchResultSet(const QStringList &previo
 TResultMetas TGnomeSearchAdaptor::GetResultMetas(const QStringList &identifiers)
 {
     FProvider->Touch();
-    if (identifiers.size() > MaxResultMetas)
-        FProvider->ReleaseMemoryLater();
     TResultMetas metas;
     for (const QString &id : identifiers.first(std::min(identifiers.size(), MaxResultMetas))) {
         const auto answer = Answer(id);

@@ -61,11 +61,12 @@ class TSearchProvider : public QObject
 
 public:
     explicit TSearchProvider(int idleMilliseconds, QObject *parent = nullptr);
-    void Touch() { FIdle.start(); }
-    // After a request with far more strings than a desktop sends: the bus library made as many
-    // small ones of it, freed only after the answer, and the C library keeps their pages unless
-    // asked to give them back (59 MB after 10⁶ ids, measured).
-    void ReleaseMemoryLater() { FRelease.start(); }
+    // Every call restarts the idle timer, and the one that gives freed memory back.
+    void Touch()
+    {
+        FIdle.start();
+        FRelease.start();
+    }
     // Copies the figure: a short-lived process of its own holds the clipboard, so that the
     // provider itself never loads the graphical toolkit. There is one holder: a new copy ends
     // the one before.

@@ -55,6 +55,20 @@ uint ProviderPid()
     return pid.value();
 }
 
+// A provider started afresh: what an earlier request left in the one running is not measured.
+uint FreshProviderPid()
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    if (bus->isServiceRegistered(BusName)) {
+        kill(pid_t(bus->servicePid(BusName).value()), SIGTERM);
+        QElapsedTimer waited;
+        waited.start();
+        while (bus->isServiceRegistered(BusName) && waited.elapsed() < 10 * 1000)
+            QThread::msleep(10);
+    }
+    return ProviderPid();
+}
+
 // The process's resident memory in KiB, from the kernel's own account.
 long ResidentKiB(uint pid)
 {
@@ -67,12 +81,18 @@ long ResidentKiB(uint pid)
     return -1;
 }
 
-// The live clipboard holders ("zelvar-search-provider --copy FIGURE") started on this test's
-// bus: other runs' holders have another bus address in their environment.
-QList<uint> ClipboardHolders()
+// A live clipboard holder: "zelvar-search-provider --copy FIGURE".
+struct THolder {
+    uint Pid;
+    QString Figure;
+};
+
+// The holders started on this test's bus: other runs' holders have another bus address in
+// their environment.
+QList<THolder> ClipboardHolders()
 {
     const QByteArray ours = "DBUS_SESSION_BUS_ADDRESS=" + qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    QList<uint> holders;
+    QList<THolder> holders;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
         bool number = false;
@@ -86,14 +106,14 @@ QList<uint> ClipboardHolders()
             !stat.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> arguments = commandLine.readAll().split('\0');
-        const bool holder = arguments.size() >= 2 &&
+        const bool holder = arguments.size() >= 3 &&
                             arguments[0].endsWith("/zelvar-search-provider") &&
                             arguments[1] == "--copy";
         // A process that has ended but is not yet reaped ("Z") holds nothing.
         const QByteArray state = stat.readAll();
         const bool ended = state.mid(state.lastIndexOf(')') + 2, 1) == "Z";
         if (holder && !ended && environment.readAll().split('\0').contains(ours))
-            holders.append(pid);
+            holders.append({pid, QString::fromUtf8(arguments[2])});
     }
     return holders;
 }
@@ -104,8 +124,8 @@ class SearchLoad : public testing::Test
 protected:
     void TearDown() override
     {
-        for (const uint pid : ClipboardHolders())
-            kill(pid_t(pid), SIGKILL);
+        for (const THolder &holder : ClipboardHolders())
+            kill(pid_t(holder.Pid), SIGKILL);
     }
 };
 
@@ -153,10 +173,11 @@ TEST_F(SearchLoad, ConcurrentCopiesLeaveOneHolder)
     if (qEnvironmentVariableIsSet("ZELVAR_EMULATOR"))
         GTEST_SKIP() << "qemu-user does not follow the exec that starts a holder";
     ProviderPid();
+    // Sent in order on one connection, and answered in order: the last copy is "100 DM".
     QList<QDBusPendingCall> runs;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 1; i <= 100; ++i)
         runs.append(QDBusConnection::sessionBus().asyncCall(
-            Call(KRunner, QStringLiteral("Run"), {QStringLiteral("%1 DM").arg(i + 1), QString()})));
+            Call(KRunner, QStringLiteral("Run"), {QStringLiteral("%1 DM").arg(i), QString()})));
     for (QDBusPendingCall &run : runs) {
         run.waitForFinished();
         ASSERT_FALSE(run.isError()) << run.error().message().toStdString();
@@ -164,50 +185,63 @@ TEST_F(SearchLoad, ConcurrentCopiesLeaveOneHolder)
     // A replaced holder ends a moment later; until it has, two may be seen.
     QElapsedTimer waited;
     waited.start();
-    QList<uint> holders = ClipboardHolders();
+    QList<THolder> holders = ClipboardHolders();
     while (holders.size() != 1 && waited.elapsed() < 30 * 1000) {
         QThread::msleep(100);
         holders = ClipboardHolders();
     }
-    EXPECT_EQ(holders.size(), 1);
+    ASSERT_EQ(holders.size(), 1);
+    EXPECT_EQ(holders.first().Figure, QStringLiteral("51,13 €"));
 }
 
 TEST_F(SearchLoad, HugeRequestsLeaveNoMemoryBehind)
 {
-    const uint pid = ProviderPid();
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString query(HugeQueryBytes, u'1');
     const QStringList many(HugeIdCount, QStringLiteral("1"));
-    const QList<QDBusMessage> calls = {
-        Call(KRunner, QStringLiteral("Match"), {query}),
-        Call(Gnome, QStringLiteral("GetInitialResultSet"), {QStringList{query}}),
-        Call(Gnome, QStringLiteral("GetInitialResultSet"), {many}),
-        Call(Gnome, QStringLiteral("GetSubsearchResultSet"),
-             {many, QStringList{QStringLiteral("100"), QStringLiteral("DM")}}),
-        Call(Gnome, QStringLiteral("GetResultMetas"), {QStringList{query}}),
-        Call(Gnome, QStringLiteral("GetResultMetas"), {many}),
+    struct TRow {
+        const char *What;
+        QDBusMessage Call;
     };
-    const long before = ResidentKiB(pid);
-    ASSERT_GT(before, 0);
-    // Twice: the C library's allocator keeps freed memory from the second huge buffer on.
-    for (int round = 0; round < 2; ++round)
-        for (const QDBusMessage &call : calls) {
+    const TRow rows[] = {
+        {"KRunner, a huge query", Call(KRunner, QStringLiteral("Match"), {query})},
+        {"GNOME, a huge term",
+         Call(Gnome, QStringLiteral("GetInitialResultSet"), {QStringList{query}})},
+        {"GNOME, a million terms", Call(Gnome, QStringLiteral("GetInitialResultSet"), {many})},
+        {"GNOME, a million previous results",
+         Call(Gnome, QStringLiteral("GetSubsearchResultSet"),
+              {many, QStringList{QStringLiteral("100"), QStringLiteral("DM")}})},
+        {"GNOME, metas of a huge id",
+         Call(Gnome, QStringLiteral("GetResultMetas"), {QStringList{query}})},
+        {"GNOME, metas of a million ids", Call(Gnome, QStringLiteral("GetResultMetas"), {many})},
+    };
+    const QDBusMessage usual = Call(KRunner, QStringLiteral("Match"), {QStringLiteral("100 DM")});
+    // A copy of the query (16 MiB as UTF-16) or of the million strings kept anywhere is well
+    // above this bound; below it is the allocator's slack.
+    constexpr long BoundKiB = 8 * 1024;
+    for (const TRow &row : rows) {
+        const uint pid = FreshProviderPid();
+        const long before = ResidentKiB(pid);
+        ASSERT_GT(before, 0);
+        // Twice: the C library's allocator keeps freed memory from the second huge buffer on.
+        // Then a usual call, which allocates after the huge request.
+        for (const QDBusMessage &call : {row.Call, row.Call, usual}) {
             const QDBusMessage reply = bus.call(call, QDBus::Block, 60 * 1000);
             ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
-                << call.member().toStdString() << ": " << reply.errorMessage().toStdString();
+                << row.What << ": " << reply.errorMessage().toStdString();
         }
-    // A copy of the query (16 MiB as UTF-16) or of the million strings kept anywhere is well
-    // above this bound; below it is the allocator's slack. The bus library frees a request
-    // after its answer has gone out, so the memory may come back a moment later.
-    constexpr long BoundKiB = 8 * 1024;
-    QElapsedTimer waited;
-    waited.start();
-    long after = ResidentKiB(pid);
-    while (after - before >= BoundKiB && waited.elapsed() < 10 * 1000) {
-        QThread::msleep(100);
-        after = ResidentKiB(pid);
+        // The memory may come back a moment after the answers: the provider gives it back once
+        // the bus library has freed the request.
+        QElapsedTimer waited;
+        waited.start();
+        long after = ResidentKiB(pid);
+        while (after - before >= BoundKiB && waited.elapsed() < 10 * 1000) {
+            QThread::msleep(100);
+            after = ResidentKiB(pid);
+        }
+        EXPECT_LT(after - before, BoundKiB)
+            << row.What << ": VmRSS " << before << " KiB, then " << after << " KiB";
     }
-    EXPECT_LT(after - before, BoundKiB) << "VmRSS " << before << " KiB, then " << after << " KiB";
 }
 
 } // namespace
