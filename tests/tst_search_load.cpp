@@ -8,6 +8,7 @@
 // service file, as in search_dbus.
 #include "search/provider.h"
 #include <csignal>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ long ResidentKiB(uint pid)
 // A live clipboard holder: "zelvar-search-provider --copy FIGURE".
 struct THolder {
     uint Pid;
-    QString Figure;
+    std::string Figure;
 };
 
 // The holders started on this test's bus: other runs' holders have another bus address in
@@ -113,7 +114,7 @@ QList<THolder> ClipboardHolders()
         const QByteArray state = stat.readAll();
         const bool ended = state.mid(state.lastIndexOf(')') + 2, 1) == "Z";
         if (holder && !ended && environment.readAll().split('\0').contains(ours))
-            holders.append({pid, QString::fromUtf8(arguments[2])});
+            holders.append({pid, arguments[2].toStdString()});
     }
     return holders;
 }
@@ -129,7 +130,7 @@ protected:
     }
 };
 
-TEST_F(SearchLoad, HugeMetasRequestDelaysNoOtherCaller)
+TEST_F(SearchLoad, OtherCallerAnsweredDuringHugeMetasRequest)
 {
     const uint pid = ProviderPid();
     QDBusConnection first = QDBusConnection::sessionBus();
@@ -161,7 +162,7 @@ TEST_F(SearchLoad, HugeMetasRequestDelaysNoOtherCaller)
     const auto metas = qdbus_cast<QList<QVariantMap>>(huge.reply().arguments().value(0));
     // The first ids are answered, as many as the bound.
     ASSERT_EQ(metas.size(), MaxResultMetas);
-    EXPECT_EQ(metas.first().value(QStringLiteral("name")).toString(), QStringLiteral("51,13 €"));
+    EXPECT_EQ(metas.first().value(QStringLiteral("name")).toString().toStdString(), "51,13 €");
 
     // Still the same process on the bus: not dropped and started afresh.
     EXPECT_EQ(ProviderPid(), pid);
@@ -191,11 +192,13 @@ TEST_F(SearchLoad, ConcurrentCopiesLeaveOneHolder)
         holders = ClipboardHolders();
     }
     ASSERT_EQ(holders.size(), 1);
-    EXPECT_EQ(holders.first().Figure, QStringLiteral("51,13 €"));
+    EXPECT_EQ(holders.first().Figure, "51,13 €");
 }
 
 TEST_F(SearchLoad, HugeRequestsLeaveNoMemoryBehind)
 {
+    if (qEnvironmentVariableIsSet("ZELVAR_EMULATOR"))
+        GTEST_SKIP() << "the provider's VmRSS under qemu-user holds qemu's translated code too";
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString query(HugeQueryBytes, u'1');
     const QStringList many(HugeIdCount, QStringLiteral("1"));
