@@ -17,19 +17,19 @@ namespace
 
 // Every UTF-16 unit takes at least one byte in UTF-8: a text with more units than the byte
 // bound is refused unread, and never copied. The bound is checked again inside the answer.
-bool TooLong(qsizetype characters)
+bool TooLong(qsizetype units)
 {
-    return characters > qsizetype(Zelvar::MaxQueryBytes);
+    return units > qsizetype(Zelvar::MaxQueryBytes);
 }
 
 // GNOME Shell sends the query split at blanks; the reading wants it whole. Terms too long
 // together are not joined.
 std::optional<QString> Joined(const QStringList &terms)
 {
-    qsizetype characters = terms.size() - 1;
+    qsizetype units = terms.size() - 1;
     for (const QString &term : terms) {
-        characters += term.size();
-        if (TooLong(characters))
+        units += term.size();
+        if (TooLong(units))
             return std::nullopt;
     }
     return terms.join(u' ');
@@ -45,10 +45,9 @@ std::optional<Zelvar::TSearchAnswer> Answer(const QString &query)
 
 // A request from the bus, however huge, is demarshalled into strings before any call sees it,
 // and freed after the answer has gone out, partly in the bus library's own thread. The C
-// library keeps freed pages for later use unless asked to give them back: 24 to 59 MB stay
-// after an 8 MiB query or 10⁶ ids, measured, and any huge request that comes later is put
-// into them, so that it stays too. Given back this long after the last call, when they are
-// surely free.
+// library keeps the freed pages of many small strings unless asked to give them back: 39 to
+// 59 MB stayed after 10⁶ terms or ids, measured, and a huge query that came later was put into
+// them and stayed too. Given back this long after the last call, when they are surely free.
 constexpr int ReleaseDelayMilliseconds = 1000;
 
 constexpr char IconName[] = ZELVAR_APP_ID;

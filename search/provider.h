@@ -23,7 +23,7 @@ inline constexpr char SearchObjectPath[] = ZELVAR_SEARCH_OBJECT_PATH;
 
 // A result set holds one id (the query), and a shell asks for the metas of the few results it
 // shows. A longer list is no shell's: its first ids are answered, the rest not even looked at,
-// so that one caller's flood costs the others no time.
+// so that one caller's flood costs the others no more than the bus library's reading of it.
 inline constexpr qsizetype MaxResultMetas = 10;
 
 // KRunner's match: id, text, icon name, kind, relevance (0 to 1), properties ("subtext").
