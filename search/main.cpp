@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -62,6 +63,11 @@ int main(int argc, char **argv)
         std::fputs("Aufruf: zelvar-search-provider (von D-Bus gestartet)\n", stderr);
         return 2;
     }
+    // A huge request from the bus is demarshalled into buffers of its size. The C library
+    // raises its mmap threshold to the largest buffer freed, so that the next such buffer comes
+    // from the heap and stays there when freed (24 MB after an 8 MiB query). The default
+    // threshold, fixed, gives every large buffer back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication app(argc, argv);
     RegisterSearchTypes();
     // Idle for a minute: the next query starts it again in a few milliseconds.

@@ -5,6 +5,9 @@
 
 #include "search/answer.h"
 
+#include <algorithm>
+#include <malloc.h>
+#include <optional>
 #include <QCoreApplication>
 #include <QDBusMetaType>
 #include <QProcess>
@@ -12,20 +15,40 @@
 namespace
 {
 
-// GNOME Shell sends the query split at blanks; the reading wants it whole.
-QString Joined(const QStringList &terms)
+// Every UTF-16 unit takes at least one byte in UTF-8: a text with more units than the byte
+// bound is refused unread, and never copied. The bound is checked again inside the answer.
+bool TooLong(qsizetype units)
 {
+    return units > qsizetype(Zelvar::MaxQueryBytes);
+}
+
+// GNOME Shell sends the query split at blanks; the reading wants it whole. Terms too long
+// together are not joined.
+std::optional<QString> Joined(const QStringList &terms)
+{
+    qsizetype units = terms.size() - 1;
+    for (const QString &term : terms) {
+        units += term.size();
+        if (TooLong(units))
+            return std::nullopt;
+    }
     return terms.join(u' ');
 }
 
 std::optional<Zelvar::TSearchAnswer> Answer(const QString &query)
 {
-    // The byte bound is checked again inside; this one spares the conversion.
-    if (query.size() > qsizetype(Zelvar::MaxQueryBytes))
+    if (TooLong(query.size()))
         return std::nullopt;
     const QByteArray utf8 = query.toUtf8();
     return Zelvar::AnswerQuery(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
+
+// A request from the bus, however huge, is demarshalled into strings before any call sees it,
+// and freed after the answer has gone out, partly in the bus library's own thread. The C
+// library keeps the freed pages of many small strings unless asked to give them back: 39 to
+// 59 MB stayed after 10⁶ terms or ids, measured, and a huge query that came later was put into
+// them and stayed too. Given back this long after the last call, when they are surely free.
+constexpr int ReleaseDelayMilliseconds = 1000;
 
 constexpr char IconName[] = ZELVAR_APP_ID;
 // KRunner's kinds of match: an exact one is offered first.
@@ -79,14 +102,29 @@ TSearchProvider::TSearchProvider(int idleMilliseconds, QObject *parent) : QObjec
 {
     FIdle.setSingleShot(true);
     FIdle.setInterval(idleMilliseconds);
-    connect(&FIdle, &QTimer::timeout, this, &TSearchProvider::Idle);
+    connect(&FIdle, &QTimer::timeout, this, [this] {
+        // The holder ends with this process: it stays while the holder holds.
+        if (FHolder.state() == QProcess::NotRunning)
+            emit Idle();
+        else
+            FIdle.start();
+    });
     FIdle.start();
+    FRelease.setSingleShot(true);
+    FRelease.setInterval(ReleaseDelayMilliseconds);
+    connect(&FRelease, &QTimer::timeout, this, [] { malloc_trim(0); });
+    FHolder.setProcessChannelMode(QProcess::ForwardedChannels);
 }
 
-void TSearchProvider::Copy(const QString &figure) const
+void TSearchProvider::Copy(const QString &figure)
 {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("--copy"), figure});
+    // A holder of its own, not a detached one: many copies in a row would otherwise leave as
+    // many holders, each for minutes. Killed, it ends at once and is reaped here.
+    if (FHolder.state() != QProcess::NotRunning) {
+        FHolder.kill();
+        FHolder.waitForFinished();
+    }
+    FHolder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--copy"), figure});
 }
 
 void TSearchProvider::OpenWindow() const
@@ -103,10 +141,10 @@ TGnomeSearchAdaptor::TGnomeSearchAdaptor(TSearchProvider *provider)
 QStringList TGnomeSearchAdaptor::GetInitialResultSet(const QStringList &terms)
 {
     FProvider->Touch();
-    const QString query = Joined(terms);
-    if (!Answer(query))
+    const std::optional<QString> query = Joined(terms);
+    if (!query || !Answer(*query))
         return {};
-    return {query};
+    return {*query};
 }
 
 QStringList TGnomeSearchAdaptor::GetSubsearchResultSet(const QStringList &,
@@ -120,7 +158,7 @@ TResultMetas TGnomeSearchAdaptor::GetResultMetas(const QStringList &identifiers)
 {
     FProvider->Touch();
     TResultMetas metas;
-    for (const QString &id : identifiers) {
+    for (const QString &id : identifiers.first(std::min(identifiers.size(), MaxResultMetas))) {
         const auto answer = Answer(id);
         if (!answer)
             continue;
@@ -163,11 +201,14 @@ TRunnerActions TKRunnerAdaptor::Actions()
 TRunnerMatches TKRunnerAdaptor::Match(const QString &query)
 {
     FProvider->Touch();
-    const auto answer = Answer(query.trimmed());
+    if (TooLong(query.size()))
+        return {};
+    const QString trimmed = query.trimmed();
+    const auto answer = Answer(trimmed);
     if (!answer)
         return {};
     TRunnerMatch match;
-    match.Id = query.trimmed();
+    match.Id = trimmed;
     match.Text = QString::fromStdString(answer->Figure);
     match.Icon = QString::fromLatin1(IconName);
     match.Type = ExactMatch;

@@ -4,14 +4,15 @@
 // The search provider on the session bus: one object that answers GNOME Shell's
 // org.gnome.Shell.SearchProvider2 and KRunner's org.kde.krunner1 from AnswerQuery. The
 // result ids are the queries themselves, so nothing is kept between calls. Every call ends in
-// microseconds; the process ends itself when it has been idle for a while, and D-Bus starts
-// it again on the next query.
+// microseconds; the process ends itself when it has been idle for a while and its clipboard
+// holder has ended, and D-Bus starts it again on the next query.
 #pragma once
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
 #include <QList>
 #include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +20,11 @@
 
 inline constexpr char SearchBusName[] = ZELVAR_SEARCH_BUS_NAME;
 inline constexpr char SearchObjectPath[] = ZELVAR_SEARCH_OBJECT_PATH;
+
+// A result set holds one id (the query), and a shell asks for the metas of the few results it
+// shows. A longer list is no shell's: its first ids are answered, the rest not even looked at,
+// so that one caller's flood costs the others no more than the bus library's reading of it.
+inline constexpr qsizetype MaxResultMetas = 10;
 
 // KRunner's match: id, text, icon name, kind, relevance (0 to 1), properties ("subtext").
 struct TRunnerMatch {
@@ -55,10 +61,16 @@ class TSearchProvider : public QObject
 
 public:
     explicit TSearchProvider(int idleMilliseconds, QObject *parent = nullptr);
-    void Touch() { FIdle.start(); }
+    // Every call restarts the idle timer, and the one that gives freed memory back.
+    void Touch()
+    {
+        FIdle.start();
+        FRelease.start();
+    }
     // Copies the figure: a short-lived process of its own holds the clipboard, so that the
-    // provider itself never loads the graphical toolkit.
-    void Copy(const QString &figure) const;
+    // provider itself never loads the graphical toolkit. There is one holder: a new copy ends
+    // the one before.
+    void Copy(const QString &figure);
     // The window, for a search the user wants to go on with there.
     void OpenWindow() const;
 
@@ -66,7 +78,8 @@ signals:
     void Idle();
 
 private:
-    QTimer FIdle;
+    QTimer FIdle, FRelease;
+    QProcess FHolder;
 };
 
 class TGnomeSearchAdaptor : public QDBusAbstractAdaptor
