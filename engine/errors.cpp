@@ -206,20 +206,12 @@ std::u16string OtherCurrencyText(std::u16string_view text, std::string_view writ
                                  std::string_view writtenCode, std::string_view fromName,
                                  std::string_view fromCode)
 {
-    std::u16string out;
-    out.reserve(text.size() + 120);
-    out += u'\'';
-    out += text;
-    out += u"' ist ein Betrag in ";
-    out += Utf8ToUtf16(writtenName);
-    out += u" (";
-    out += Utf8ToUtf16(writtenCode);
-    out += u"); umgerechnet wird aus ";
-    out += Utf8ToUtf16(fromName);
-    out += u" (";
-    out += Utf8ToUtf16(fromCode);
-    out += u')';
-    return out;
+    // The one currency written is the list of one.
+    std::u16string written = Utf8ToUtf16(writtenName);
+    written += u" (";
+    written += Utf8ToUtf16(writtenCode);
+    written += u')';
+    return SeveralCurrenciesText(text, written, Utf8ToUtf16(fromName), Utf8ToUtf16(fromCode));
 }
 
 std::u16string CommaNotAllowedText(std::u16string_view text, std::size_t position)
