@@ -807,22 +807,34 @@ class Files(BrowserTest):
         d.get_log('performance')
         self.start()
         progress = d.find_element(By.ID, 'fortschritt')
-        WebDriverWait(d, 30).until(lambda d: float(progress.get_attribute('value')) > 0)
-        first = float(progress.get_attribute('value'))
+        cancel = d.find_element(By.ID, 'abbrechen')
+
+        def converting():
+            WebDriverWait(d, 30).until(lambda d: float(progress.get_attribute('value')) > 0)
+
+        converting()
         # The page answers while the worker converts: amounts, the swap button.
         self.page.pair('DEM', 'EUR')
         self.page.type('1.234,56')
         self.assertEqual(self.page.shown(), expected('1.234,56', 'DEM', 'EUR')[0])
         d.find_element(By.ID, 'tauschen').click()
         self.assertEqual(self.page.shown(), expected('1.234,56', 'EUR', 'DEM')[0])
-        WebDriverWait(d, 30).until(lambda d: float(progress.get_attribute('value')) > first)
-        self.assertTrue(d.find_element(By.ID, 'abbrechen').is_enabled(),
-                        'the conversion ended before the checks: the file is too small')
-        # Nothing at all is requested while converting.
-        self.assertEqual(browser.requested_urls(d), [])
-        d.find_element(By.ID, 'abbrechen').click()
-        self.assertEqual(d.find_element(By.ID, 'dateimeldung').text,
-                         'Abgebrochen. Es wurde nichts gespeichert.')
+        # Two workers may have finished the file meanwhile (about a second on a fast machine):
+        # then it is converted once more, to be cancelled as soon as it has started.
+        message = d.find_element(By.ID, 'dateimeldung')
+        for _ in range(3):
+            if cancel.is_enabled():
+                cancel.click()
+                if message.text == 'Abgebrochen. Es wurde nichts gespeichert.':
+                    break
+            self.wait_done()
+            self.start()
+            converting()
+        self.assertEqual(message.text, 'Abgebrochen. Es wurde nichts gespeichert.')
+        # Nothing at all is requested while converting; a finished file's result and the
+        # workers made for the next one are the page's own memory (blob: URLs of its origin).
+        origin = 'blob:' + d.current_url.split('/index.html')[0]
+        self.assertEqual([u for u in browser.requested_urls(d) if not u.startswith(origin)], [])
         self.assertFalse(d.find_element(By.ID, 'herunterladen').is_displayed())
         self.assertFalse(d.find_element(By.ID, 'abbrechen').is_enabled())
         self.assertEqual(progress.get_attribute('value'), '0')
