@@ -195,10 +195,26 @@ TEST_F(SearchLoad, ConcurrentCopiesLeaveOneHolder)
     EXPECT_EQ(holders.first().Figure, "51,13 €");
 }
 
+// The provider is built as this test is: with AddressSanitizer, freed memory goes to its
+// quarantine, not back to the system.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitized = true;
+#else
+constexpr bool AddressSanitized = false;
+#endif
+#else
+constexpr bool AddressSanitized = false;
+#endif
+
 TEST_F(SearchLoad, HugeRequestsLeaveNoMemoryBehind)
 {
     if (qEnvironmentVariableIsSet("ZELVAR_EMULATOR"))
         GTEST_SKIP() << "the provider's VmRSS under qemu-user holds qemu's translated code too";
+    if (AddressSanitized)
+        GTEST_SKIP() << "AddressSanitizer's allocator holds freed memory in its quarantine";
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString query(HugeQueryBytes, u'1');
     const QStringList many(HugeIdCount, QStringLiteral("1"));
