@@ -362,11 +362,16 @@ TEST(WrittenAmounts, EachCountrysOwnWay)
             << row.Text << " from " << row.Own;
         const std::string wrong = Read(row.Text, nullptr, FindCurrency(row.Wrong));
         if (!row.WrongMessage) {
-            // Refused, naming the currency written and the one converted from.
-            EXPECT_EQ(wrong.rfind("!'" + std::string(row.Text) + "' ist ein Betrag in ", 0), 0u)
+            // Refused, naming the currency written and the one converted from. The texts put
+            // together by appending: GCC 12 at -O3 takes "…" + a temporary for an overlapping
+            // copy.
+            std::string start = "!'";
+            start.append(row.Text).append("' ist ein Betrag in ");
+            std::string own = "(";
+            own.append(row.Own).append(")");
+            EXPECT_EQ(wrong.rfind(start, 0), 0u)
                 << row.Text << " from " << row.Wrong << ": " << wrong;
-            EXPECT_NE(wrong.find("(" + std::string(row.Own) + ")"), std::string::npos)
-                << row.Text << ": " << wrong;
+            EXPECT_NE(wrong.find(own), std::string::npos) << row.Text << ": " << wrong;
             EXPECT_NE(wrong.find("umgerechnet wird aus"), std::string::npos) << wrong;
         } else if (*row.WrongMessage) {
             EXPECT_EQ(wrong, Refused(Utf8ToUtf16(row.WrongMessage))) << row.Text;
