@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <ctime>
+#include <initializer_list>
 
 namespace Zelvar
 {
@@ -146,9 +147,19 @@ TState State(std::string_view until, TDay day)
     return last && day <= *last ? TState::Open : TState::Ended;
 }
 
+// Texts put together by appending: GCC 12 at -O3 on arm64 takes "…" + a temporary for an
+// overlapping copy.
+std::string Cat(std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (const std::string_view part : parts)
+        out += part;
+    return out;
+}
+
 std::string Until(std::string_view iso)
 {
-    return "bis zum " + GermanDay(*ParseDay(iso));
+    return Cat({"bis zum ", GermanDay(*ParseDay(iso))});
 }
 
 // A day the calendar has.
@@ -195,7 +206,7 @@ std::optional<TDay> ParseDay(std::string_view iso)
 std::string GermanDay(TDay day)
 {
     const auto two = [](int n) { return std::string{char('0' + n / 10 % 10), char('0' + n % 10)}; };
-    return two(day.Day) + "." + two(day.Month) + "." + std::to_string(day.Year);
+    return Cat({two(day.Day), ".", two(day.Month), ".", std::to_string(day.Year)});
 }
 
 TDay ExchangeChecked()
@@ -228,27 +239,27 @@ TExchangeSentence ExchangeSentence(const TExchangeFacts &facts, TDay day)
     const auto term = [&](TState state, std::string_view until) {
         if (state == TState::Unlimited)
             return std::string(facts.Free ? "unbefristet und kostenlos" : "unbefristet");
-        return "noch " + Until(until) + (facts.Free ? " kostenlos" : "");
+        return Cat({"noch ", Until(until), facts.Free ? " kostenlos" : ""});
     };
     TExchangeSentence sentence;
     sentence.Institution = facts.Institution;
     sentence.Url = facts.Url;
-    const std::string article = facts.Article.empty() ? "" : std::string(facts.Article) + " ";
+    const std::string article = facts.Article.empty() ? "" : Cat({facts.Article, " "});
     if (facts.NotesUntil == facts.CoinsUntil) {
         if (notes == TState::Ended) {
-            sentence.Before = "Banknoten und Münzen tauschte " + article;
-            sentence.After = " " + Until(facts.NotesUntil) + " um; heute nicht mehr.";
+            sentence.Before = Cat({"Banknoten und Münzen tauschte ", article});
+            sentence.After = Cat({" ", Until(facts.NotesUntil), " um; heute nicht mehr."});
         } else {
-            sentence.Before = "Banknoten und Münzen tauscht " + article;
-            sentence.After = " " + term(notes, facts.NotesUntil) + " um.";
+            sentence.Before = Cat({"Banknoten und Münzen tauscht ", article});
+            sentence.After = Cat({" ", term(notes, facts.NotesUntil), " um."});
         }
     } else {
         if (notes == TState::Ended) {
-            sentence.Before = "Banknoten tauschte " + article;
-            sentence.After = " " + Until(facts.NotesUntil) + " um";
+            sentence.Before = Cat({"Banknoten tauschte ", article});
+            sentence.After = Cat({" ", Until(facts.NotesUntil), " um"});
         } else {
-            sentence.Before = "Banknoten tauscht " + article;
-            sentence.After = " " + term(notes, facts.NotesUntil) + " um";
+            sentence.Before = Cat({"Banknoten tauscht ", article});
+            sentence.After = Cat({" ", term(notes, facts.NotesUntil), " um"});
         }
         // The notes have a deadline here: the coins' term is told apart.
         switch (coins) {
@@ -257,13 +268,14 @@ TExchangeSentence ExchangeSentence(const TExchangeFacts &facts, TDay day)
                                                      : ", Münzen unbefristet.";
             break;
         case TState::Open:
-            sentence.After += (notes == TState::Ended ? "; Münzen noch " : ", Münzen noch ") +
-                              Until(facts.CoinsUntil) + ".";
+            sentence.After += Cat({notes == TState::Ended ? "; Münzen noch " : ", Münzen noch ",
+                                   Until(facts.CoinsUntil), "."});
             break;
         case TState::Ended:
-            sentence.After += notes == TState::Ended
-                                  ? ", Münzen " + Until(facts.CoinsUntil) + "; heute nicht mehr."
-                                  : "; Münzen nur " + Until(facts.CoinsUntil) + ".";
+            sentence.After +=
+                notes == TState::Ended
+                    ? Cat({", Münzen ", Until(facts.CoinsUntil), "; heute nicht mehr."})
+                    : Cat({"; Münzen nur ", Until(facts.CoinsUntil), "."});
             break;
         }
     }
@@ -282,7 +294,7 @@ std::string ExchangeShort(const TExchangeFacts &facts, TDay day)
         case TState::Unlimited:
             return std::string("unbefristet");
         case TState::Open:
-            return "bis " + GermanDay(*ParseDay(until));
+            return Cat({"bis ", GermanDay(*ParseDay(until))});
         case TState::Ended:
             break;
         }
@@ -292,11 +304,11 @@ std::string ExchangeShort(const TExchangeFacts &facts, TDay day)
         return "kein Umtausch mehr";
     if (facts.NotesUntil == facts.CoinsUntil)
         return notes == TState::Unlimited ? "Umtausch: unbefristet"
-                                          : "Umtausch " + term(notes, facts.NotesUntil);
+                                          : Cat({"Umtausch ", term(notes, facts.NotesUntil)});
     // Coins that are no longer taken go unsaid: the line tells what can still be exchanged.
-    std::string text = "Umtausch: Banknoten " + term(notes, facts.NotesUntil);
+    std::string text = Cat({"Umtausch: Banknoten ", term(notes, facts.NotesUntil)});
     if (coins != TState::Ended)
-        text += ", Münzen " + term(coins, facts.CoinsUntil);
+        text += Cat({", Münzen ", term(coins, facts.CoinsUntil)});
     return text;
 }
 
