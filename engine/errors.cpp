@@ -39,14 +39,27 @@ TEngineError::TEngineError(TFault fault, std::u16string message)
 {
 }
 
-std::u16string NotANumberText(std::u16string_view text)
+namespace
+{
+
+// "'<text>'" and what follows, the start of every message that quotes a text; room is left
+// for the rest.
+std::u16string Quoted(std::u16string_view text, std::u16string_view after)
 {
     std::u16string out;
-    out.reserve(text.size() + 40);
+    out.reserve(text.size() + after.size() + 160);
     out += u'\'';
     out += text;
-    out += u"' ist kein gültiger Gleitkommawert";
+    out += u'\'';
+    out += after;
     return out;
+}
+
+} // namespace
+
+std::u16string NotANumberText(std::u16string_view text)
+{
+    return Quoted(text, u" ist kein gültiger Gleitkommawert");
 }
 
 namespace
@@ -71,12 +84,7 @@ void AppendGrouped(std::u16string &out, std::size_t value)
 
 std::u16string NotAnAmount(std::u16string_view text)
 {
-    std::u16string out;
-    out.reserve(text.size() + 120);
-    out += u'\'';
-    out += text;
-    out += u"' ist kein gültiger Betrag: ";
-    return out;
+    return Quoted(text, u" ist kein gültiger Betrag: ");
 }
 
 } // namespace
@@ -165,11 +173,7 @@ std::u16string AmbiguousText(std::u16string_view text, std::u16string_view germa
                              std::u16string_view own, std::u16string_view where,
                              std::u16string_view sign)
 {
-    std::u16string out;
-    out.reserve(text.size() + 160);
-    out += u'\'';
-    out += text;
-    out += u"' ist mehrdeutig: deutsch geschrieben ";
+    std::u16string out = Quoted(text, u" ist mehrdeutig: deutsch geschrieben ");
     out += german;
     out += u", wie ";
     out += where;
@@ -184,11 +188,7 @@ std::u16string AmbiguousText(std::u16string_view text, std::u16string_view germa
 std::u16string SeveralCurrenciesText(std::u16string_view text, std::u16string_view candidates,
                                      std::u16string_view fromName, std::u16string_view fromCode)
 {
-    std::u16string out;
-    out.reserve(text.size() + 200);
-    out += u'\'';
-    out += text;
-    out += u"' ist ein Betrag in ";
+    std::u16string out = Quoted(text, u" ist ein Betrag in ");
     out += candidates;
     if (fromCode.empty()) {
         out += u"; welche, sagt der Code";

@@ -35,7 +35,7 @@ enum class TKind { Sign, Name };
 // names of the currency table, the names German speakers say ("Mark", "Schilling", "Gulden")
 // with their plurals (Duden), and the names in the countries' own languages with the plurals
 // that stand after numbers, as the EU's Interinstitutional Style Guide lists the former
-// national currencies (https://style-guide.europa.eu, section 7.3 and annex A7). A sign or
+// national currencies in its list of currencies (https://style-guide.europa.eu). A sign or
 // name that several of them were written with names them all ("£", "Franc", "Krone"); it
 // counts where the currency converted from is one of them.
 struct TEntry {
